@@ -1,0 +1,7 @@
+#include "core/Folders.h"
+#include "core/PluginProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new PluginProcessor (getCommonDocumentsFolder());
+}

@@ -1,0 +1,230 @@
+#include "core/PluginProcessor.h"
+
+#include "core/Folders.h"
+#include "core/PresetFiles.h"
+#include "core/SharedSettings.h"
+
+namespace
+{
+constexpr int changeWatcherMs = 1000;
+constexpr int fadeTickMs = 30;
+constexpr float modulationLatencyMs = 1.1f;
+} // namespace
+
+PluginProcessor::PluginProcessor (const juce::File& documents)
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo())
+                          .withOutput ("Output", juce::AudioChannelSet::stereo())),
+      documentsFolder (documents),
+      presetsFolder (getPresetsFolder (documents)),
+      valueTreeState (*this, nullptr, StateTag::root, createParameterLayout())
+{
+    refreshSystemInfo();
+
+    for (const auto param : allParams)
+        valueTreeState.addParameterListener (idOf (param), this);
+
+    loadDefaultPreset();
+    setProcessingPrecision (doublePrecision);
+    startTimer (requestTimer, fadeTickMs);
+}
+
+PluginProcessor::~PluginProcessor()
+{
+    for (const auto id : { changeWatcherTimer, requestTimer, fadeDownTimer, fadeUpTimer })
+        stopTimer (id);
+}
+
+void PluginProcessor::loadDefaultPreset()
+{
+    auto presetFiles = ensureDefaultPreset (findPresetFiles (presetsFolder), presetsFolder, *this);
+    presetFiles = writePresetNames (writePresetIndices (sortPresetFiles (moveDefaultPresetFirst (presetFiles))));
+
+    if (const auto data = loadPresetData (presetFiles, 0); ! data.isEmpty())
+    {
+        stateTree.load (data.getData(), data.getSize());
+        compareStateA = compareStateB = stateTree.save();
+    }
+}
+
+bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    const auto output = layout.getMainOutputChannelSet();
+
+    return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
+           && output == layout.getMainInputChannelSet();
+}
+
+void PluginProcessor::setStateInformation (const void* data, int size)
+{
+    if (data != nullptr && size > 0)
+        stateTree.load (data, size_t (size));
+}
+
+//======================================================================================================================
+void PluginProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
+{
+    const juce::dsp::ProcessSpec spec { sampleRate, juce::uint32 (std::max (1, maximumBlockSize)),
+                                        juce::uint32 (getMainBusNumInputChannels()) };
+
+    inputMeters.prepareMeters (spec);
+    outputMeters.prepareMeters (spec);
+
+    fxDimming = decodeSwitch (getDefaultSetting (SettingKey::fxDimming), fxDimmingDefault);
+
+    resendParameters();
+    tapeSwitches.skipFade();
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) {}
+
+float PluginProcessor::readAndResetRmsLevel (bool isOutput, int channel)
+{
+    return (isOutput ? outputMeters : inputMeters).readAndResetRmsLevel (channel);
+}
+
+void PluginProcessor::updateLatency()
+{
+    // The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency.
+    const auto delayed = mirrors.isOn (Param::modulationOn) && ! mirrors.isOn (Param::flange);
+
+    setLatencySamples (delayed ? int (double (modulationLatencyMs / 1000.0f) * getSampleRate()) : 0);
+}
+
+//======================================================================================================================
+juce::RangedAudioParameter& PluginProcessor::getHostParameter (Param param) const
+{
+    return *valueTreeState.getParameter (idOf (param));
+}
+
+void PluginProcessor::parameterChanged (const juce::String& id, float value)
+{
+    if (watchingForChanges)
+        presetModified = true;
+
+    if (id == SettingKey::fxDimming)
+        fxDimming = value != 0.0f;
+
+    const auto param = findParam (id);
+
+    if (! param.has_value())
+        return;
+
+    mirrors.set (*param, value);
+
+    switch (*param)
+    {
+        case Param::modulationOn:
+        case Param::flange: updateLatency(); break;
+
+        case Param::hissDim:
+            gHissDim = value;
+            hissDimToStore = true;
+            break;
+
+        case Param::tape:
+        case Param::formula:
+        case Param::ips:
+            // The fade runs on the wall clock, which an offline render outruns.
+            if (fxDimming && ! isNonRealtime())
+                tapeSwitches.requestFade();
+            else
+                tapeSwitches.apply();
+            break;
+
+        default: break;
+    }
+}
+
+void PluginProcessor::resendParameters()
+{
+    for (const auto param : allParams)
+        parameterChanged (idOf (param), *valueTreeState.getRawParameterValue (idOf (param)));
+}
+
+void PluginProcessor::setControlActive (const juce::String& id, bool active)
+{
+    if (const auto param = findParam (id);
+        param.has_value() && mirrors.setActive (*param, active) && watchingForChanges)
+        presetModified = true;
+}
+
+bool PluginProcessor::isControlActive (const juce::String& id) const
+{
+    const auto param = findParam (id);
+    return ! param.has_value() || mirrors.isActive (*param);
+}
+
+//======================================================================================================================
+void PluginProcessor::timerCallback (int timerId)
+{
+    if (timerId == requestTimer)
+    {
+        handleRequests();
+    }
+    else if (timerId == changeWatcherTimer && presetModified.exchange (false))
+    {
+        setExtraSetting (1, SettingKey::redDot);
+    }
+    else if (timerId == fadeDownTimer && tapeSwitches.fadeDown())
+    {
+        stopTimer (fadeDownTimer);
+        startTimer (fadeUpTimer, fadeTickMs);
+    }
+    else if (timerId == fadeUpTimer && tapeSwitches.fadeUp())
+    {
+        stopTimer (fadeUpTimer);
+    }
+}
+
+void PluginProcessor::handleRequests()
+{
+    if (tapeSwitches.takeFadeRequest())
+        startTapeSwitchFade();
+
+    if (hissDimToStore.exchange (false))
+        setSettingInPresets (gHissDim.load(), idOf (Param::hissDim));
+}
+
+void PluginProcessor::startTapeSwitchFade()
+{
+    stopTimer (fadeUpTimer);
+
+    // Starting it afresh at every request would let dense automation hold the fade back for good.
+    if (! isTimerRunning (fadeDownTimer))
+        startTimer (fadeDownTimer, fadeTickMs);
+}
+
+void PluginProcessor::setChangeWatcherRunning (bool shouldRun)
+{
+    watchingForChanges = shouldRun;
+
+    if (shouldRun)
+        startTimer (changeWatcherTimer, changeWatcherMs);
+    else
+        stopTimer (changeWatcherTimer);
+}
+
+//======================================================================================================================
+juce::var PluginProcessor::getDefaultSetting (const juce::String& key) const
+{
+    return SharedSettings::getDefault (presetsFolder, key);
+}
+
+void PluginProcessor::setDefaultSetting (const juce::var& value, const juce::String& key) const
+{
+    SharedSettings::setDefault (presetsFolder, key, value);
+}
+
+void PluginProcessor::setSettingInPresets (const juce::var& value, const juce::String& key) const
+{
+    SharedSettings::setInPresets (presetsFolder, key, value);
+}
+
+void PluginProcessor::refreshSystemInfo()
+{
+    wrapperTypeName = getWrapperTypeDescription (wrapperType);
+    osName = juce::SystemStats::getOperatingSystemName();
+}

@@ -1,0 +1,6 @@
+#include "core/PluginProcessor.h"
+
+juce::AudioProcessorEditor* PluginProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}

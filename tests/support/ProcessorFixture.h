@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/PluginProcessor.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+/** Sets a plain value the way a host does. */
+inline void setPlain (PluginProcessor& processor, Param param, float value)
+{
+    auto& parameter = processor.getHostParameter (param);
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
+/** The plain value that a host would read. */
+inline float getPlain (const PluginProcessor& processor, Param param)
+{
+    const auto& parameter = processor.getHostParameter (param);
+    return parameter.convertFrom0to1 (parameter.getValue());
+}
+
+inline void prepare (PluginProcessor& processor, double sampleRate = 48000.0, int blockSize = 512)
+{
+    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor.prepareToPlay (sampleRate, blockSize);
+}
+
+inline juce::MemoryBlock saveState (PluginProcessor& processor)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    return state;
+}
+
+inline void loadState (PluginProcessor& processor, const juce::MemoryBlock& state)
+{
+    processor.setStateInformation (state.getData(), int (state.getSize()));
+}
+
+/** A new instance on a new machine: it has a documents folder of its own, and leaves no process-wide setting behind. */
+class ProcessorFixture : public testing::Test
+{
+protected:
+    ~ProcessorFixture() override { gHissDim = gRawInputMeter = 0.0f; }
+
+    TemporaryFolder documents;
+    PluginProcessor processor { documents.get() };
+};
