@@ -94,13 +94,12 @@ void addBoolParameter (Layout& layout, const Definition& definition)
             .withValueFromStringFunction ([text] (const juce::String& typed) { return text->parse (typed) != 0.0f; })));
 }
 
-void addFloatParameter (Layout& layout, const Definition& definition, const Range& range)
+void addFloatParameter (Layout& layout, const Definition& definition)
 {
     const auto* text = definition.text;
 
     layout.add (std::make_unique<juce::AudioParameterFloat> (
-        juce::ParameterID { definition.id, versionHint }, definition.name,
-        juce::NormalisableRange<float> { range.start, range.end, range.interval, range.skew, range.symmetricSkew },
+        juce::ParameterID { definition.id, versionHint }, definition.name, rangeOf (definition.param),
         defaultValueOf (definition.param),
         juce::AudioParameterFloatAttributes()
             .withStringFromValueFunction ([text] (float value, int) { return text->show (value); })
@@ -111,6 +110,17 @@ void addFloatParameter (Layout& layout, const Definition& definition, const Rang
 const char* idOf (Param param)
 {
     return definitions[size_t (param)].id;
+}
+
+const char* nameOf (Param param)
+{
+    return definitions[size_t (param)].name;
+}
+
+juce::NormalisableRange<float> rangeOf (Param param)
+{
+    const auto range = definitions[size_t (param)].range.value_or (Range { 0, 1, 1 });
+    return { range.start, range.end, range.interval, range.skew, range.symmetricSkew };
 }
 
 std::optional<Param> findParam (juce::StringRef id)
@@ -139,7 +149,7 @@ Layout createParameterLayout()
     for (const auto& definition : definitions)
     {
         if (definition.range.has_value())
-            addFloatParameter (layout, definition, *definition.range);
+            addFloatParameter (layout, definition);
         else
             addBoolParameter (layout, definition);
     }

@@ -59,6 +59,12 @@ inline constexpr auto allParams = []
 /** The identifier by which hosts, saved states and the editor's controls know a parameter. */
 const char* idOf (Param);
 
+/** The name that a host shows. */
+const char* nameOf (Param);
+
+/** The plain values that a parameter can take. Those of a switch are 0 and 1. */
+juce::NormalisableRange<float> rangeOf (Param);
+
 /** Safe on the audio thread. */
 std::optional<Param> findParam (juce::StringRef id);
 

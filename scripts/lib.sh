@@ -129,6 +129,9 @@ build() {
     HOME=$folder/home cmake --build "$folder" --target "${@:-all}" >&2
 }
 
+# bundle_of PRESET: where the optimised VST3 bundle of that preset is built.
+bundle_of() { echo "$root/build/$1/V563_artefacts/Release/VST3/V563 ZEL Tape.vst3"; }
+
 # run_tests PRESET [CTEST ARGUMENT...]: runs the tests that are built, on a screen of their own.
 run_tests() {
     local preset=$1
