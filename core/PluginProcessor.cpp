@@ -85,6 +85,13 @@ float PluginProcessor::readAndResetRmsLevel (bool isOutput, int channel)
     return (isOutput ? outputMeters : inputMeters).readAndResetRmsLevel (channel);
 }
 
+std::array<double, numBands> PluginProcessor::getHeldBandGains() const
+{
+    return {};
+}
+
+void PluginProcessor::resetHeldBandGains() {}
+
 void PluginProcessor::updateLatency()
 {
     // The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency.

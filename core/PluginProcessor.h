@@ -6,6 +6,7 @@
 #include "core/ProcessWideSettings.h"
 #include "core/StateTree.h"
 #include "core/TapeSwitches.h"
+#include "engine/InternalParameters.h"
 
 /** The plug-in as the host and the editor see it. */
 class PluginProcessor final : public juce::AudioProcessor,
@@ -74,6 +75,10 @@ public:
 
     /** The highest input or output level since the last call, in dB. */
     float readAndResetRmsLevel (bool isOutput, int channel);
+
+    /** How far each band of the dynamic EQ has lately moved from flat, in dB. Any thread. */
+    std::array<double, numBands> getHeldBandGains() const;
+    void resetHeldBandGains();
 
     //==================================================================================================================
     /** A setting of this instance, saved with the project. */
