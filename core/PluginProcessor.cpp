@@ -94,10 +94,17 @@ void PluginProcessor::resetHeldBandGains() {}
 
 void PluginProcessor::updateLatency()
 {
-    // The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency.
-    const auto delayed = mirrors.isOn (Param::modulationOn) && ! mirrors.isOn (Param::flange);
+    // setLatencySamples() is for one thread at a time, and the audio thread cannot wait for its turn. So the thread
+    // that comes first reports again for any that came meanwhile.
+    if (latencyRequests++ > 0)
+        return;
 
-    setLatencySamples (delayed ? int (double (modulationLatencyMs / 1000.0f) * getSampleRate()) : 0);
+    do
+    {
+        // The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency.
+        const auto delayed = mirrors.isOn (Param::modulationOn) && ! mirrors.isOn (Param::flange);
+        setLatencySamples (delayed ? int (double (modulationLatencyMs / 1000.0f) * getSampleRate()) : 0);
+    } while (--latencyRequests > 0);
 }
 
 //======================================================================================================================

@@ -123,6 +123,7 @@ private:
     std::atomic<bool> fxDimming { fxDimmingDefault };
     std::atomic<bool> watchingForChanges { false };
     std::atomic<bool> hissDimToStore { false };
+    std::atomic<int> latencyRequests { 0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };

@@ -29,7 +29,8 @@ PresetsFolderLock::PresetsFolderLock (const juce::File& presetsFolder)
     : threadLock (threadMutex, std::defer_lock),
       processLock (lockName (presetsFolder))
 {
-    using Clock = std::chrono::steady_clock;
+    // On the steady clock, libstdc++ waits with a call that ThreadSanitizer does not know.
+    using Clock = std::chrono::system_clock;
     const auto deadline = Clock::now() + longestWait;
 
     if (threadLock.try_lock_until (deadline))
