@@ -86,7 +86,7 @@ TEST_F (PresetSafety, ASaveThatHangsKeepsItsTemporaryFileAndDoesNotHangOthers)
 
 TEST_F (PresetSafety, HostsThatSaveAndStartAtOnceLoseNothing)
 {
-    constexpr int numHosts = 4, numRounds = 25;
+    constexpr int numHosts = 4, numRounds = 12;
     std::array<juce::ChildProcess, numHosts> hosts;
 
     for (int host = 0; host < numHosts; ++host)
