@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dsp/Simd.h"
+
+/** What a level detector averages: the magnitude of the signal, or its square. */
+enum class DetectorMode
+{
+    peak = 0,
+    rms = 1
+};
+
+/** The one-pole with which a level detector rises and falls.
+
+    Its times are relative to a detector frequency: the time constant is time / (2 pi frequency) seconds. At 1000 / 2 pi
+    Hz, they would be milliseconds.
+*/
+struct Ballistics
+{
+    static double exponentFor (double detectorHz, double sampleRate)
+    {
+        return -juce::MathConstants<double>::twoPi * detectorHz / sampleRate;
+    }
+
+    static double coefficientFor (double time, double exponent)
+    {
+        constexpr auto shortestTime = 0.001;
+        return time < shortestTime ? 0.0 : std::exp (exponent / time);
+    }
+
+    double follow (double envelope, double input) const
+    {
+        return simd::left (follow (simd::Stereo (envelope), simd::Stereo (input)));
+    }
+
+    // Without a branch: whether audio is above its envelope is not something that a processor can predict.
+    simd::Stereo follow (simd::Stereo envelope, simd::Stereo input) const
+    {
+        const auto coefficient = xsimd::select (input > envelope, simd::Stereo (attack), simd::Stereo (release));
+        return (envelope - input) * coefficient + input;
+    }
+
+    /** Coefficients: the share of the distance that is left after a sample. */
+    double attack = 0, release = 0;
+};

@@ -1,0 +1,43 @@
+#include "dsp/FifoDelay.h"
+
+void FifoDelay::setDelay (const juce::dsp::ProcessSpec& spec, int samples)
+{
+    ring.setSize (int (spec.numChannels), std::max (samples, reservedDelay));
+    restart (samples);
+}
+
+void FifoDelay::setDelay (int samples)
+{
+    bypassed = samples <= 0;
+    restart (samples);
+}
+
+void FifoDelay::restart (int samples)
+{
+    delay = std::clamp (samples, 0, ring.getNumSamples());
+    position = 0;
+    ring.clear();
+}
+
+void FifoDelay::process (const SampleBlock& block)
+{
+    if (bypassed || delay == 0)
+        return;
+
+    const auto length = int (block.getNumSamples());
+
+    // The ring is exactly as long as the delay, so each new sample changes places with the one that is due.
+    for (int done = 0; done < length;)
+    {
+        const auto run = std::min (length - done, delay - position);
+
+        for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+        {
+            auto* samples = block.getChannelPointer (channel) + done;
+            std::swap_ranges (samples, samples + run, ring.getWritePointer (int (channel), position));
+        }
+
+        done += run;
+        position = (position + run) % delay;
+    }
+}
