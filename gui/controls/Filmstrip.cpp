@@ -1,0 +1,54 @@
+#include "gui/controls/Filmstrip.h"
+
+#include "gui/controls/Resampling.h"
+
+Filmstrip::Filmstrip (Picture picture)
+    : strip (Artwork::load (picture)),
+      frameCount (strip.isValid() ? Artwork::getFrameCount (picture) : 0)
+{
+}
+
+juce::Rectangle<int> Filmstrip::getFrameBounds() const
+{
+    return frameCount > 0 ? juce::Rectangle (strip.getWidth(), strip.getHeight() / frameCount) : juce::Rectangle<int>();
+}
+
+int Filmstrip::getHeightForWidth (int width) const
+{
+    const auto frame = getFrameBounds();
+    return frame.isEmpty() ? 0 : frame.getHeight() * width / frame.getWidth();
+}
+
+void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame, float opacity)
+{
+    if (! juce::isPositiveAndBelow (frame, frameCount) || opacity <= 0.0f || area.isEmpty()
+        || ! g.clipRegionIntersects (area.getSmallestIntegerContainer()))
+        return;
+
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto pixelArea = area * scale;
+    const auto origin = pixelArea.getSmallestIntegerContainer().getPosition().toFloat();
+
+    if (frame != renderedFrame || pixelArea - origin != renderedArea)
+        render (frame, pixelArea - origin);
+
+    // The filtering is done. Low quality makes this a copy, even where a scaled display has us start between pixels.
+    const juce::Graphics::ScopedSaveState savedState (g);
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.setOpacity (std::min (opacity, 1.0f));
+    g.drawImageTransformed (rendered, juce::AffineTransform::translation (origin).scaled (1.0f / scale));
+}
+
+void Filmstrip::render (int frame, juce::Rectangle<float> pixelArea)
+{
+    if (const auto size = pixelArea.getSmallestIntegerContainer(); size != rendered.getBounds())
+        rendered = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
+
+    const auto source = getFrameBounds();
+
+    resample ({ strip, 0, frame * source.getHeight(), source.getWidth(), source.getHeight() },
+              { rendered, juce::Image::BitmapData::writeOnly }, pixelArea);
+
+    renderedFrame = frame;
+    renderedArea = pixelArea;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/controls/Artwork.h"
+
+/** Draws one of the embedded pictures, or one frame of it, stretched over an area.
+
+    The frame is filtered down to the screen's own pixels, and the result is kept: drawing the same frame in the same
+    place again is a plain copy. So use one Filmstrip for each place in which a picture appears. Only that small image
+    ever reaches the graphics card, which could not hold the tallest strips.
+*/
+class Filmstrip
+{
+public:
+    explicit Filmstrip (Picture = Picture::none);
+
+    int getFrameCount() const noexcept { return frameCount; }
+
+    /** The size of one frame in the picture's own pixels; empty if the picture is missing. */
+    juce::Rectangle<int> getFrameBounds() const;
+
+    /** The height that keeps a frame's proportions at the given width, rounded down. */
+    int getHeightForWidth (int width) const;
+
+    /** Does nothing for a frame that does not exist, at opacity 0, or outside the clip region. It may touch every
+        pixel of area.getSmallestIntegerContainer(), so that is what to repaint.
+    */
+    void draw (juce::Graphics&, juce::Rectangle<float> area, int frame = 0, float opacity = 1.0f);
+
+private:
+    void render (int frame, juce::Rectangle<float> pixelArea);
+
+    juce::Image strip;
+    int frameCount;
+
+    juce::Image rendered;
+    juce::Rectangle<float> renderedArea;
+    int renderedFrame = -1;
+
+    JUCE_LEAK_DETECTOR (Filmstrip)
+};

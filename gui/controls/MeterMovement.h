@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/controls/GuiTimer.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** The ballistics of one needle and its readout, stepped once for each refresh of the meter.
+
+    The readout jumps to a louder level at once, holds it for a time, and then glides down.
+*/
+class MeterMovement
+{
+public:
+    static constexpr float floorDb = -60.0f;
+
+    explicit MeterMovement (int readoutHoldMs);
+
+    /** Takes the highest RMS level since the last step, in dB. */
+    void step (float rmsDb);
+
+    /** The latest level in dB, raised so that a full-scale sine reads 0. */
+    float getLevel() const noexcept { return level; }
+
+    /** From 0 at the left stop to 1 at the right. */
+    float getDeflection() const noexcept { return deflection; }
+
+    float getReadout() const noexcept { return readout.getCurrentValue(); }
+
+private:
+    void stepNeedle();
+    void stepReadout();
+
+    float level = floorDb;
+    float deflection = 0.0f;
+    float meanSquare = 0.0f;
+
+    juce::SmoothedValue<float> readout { floorDb };
+    int holdMs;
+    GuiTimer holdTimer { [this] { holdTimer.stop(); } };
+};
