@@ -108,7 +108,7 @@ juce::var StateTree::getSetting (juce::StringRef key) const
         if (isSetting (child, key))
             return child[StateTag::value];
 
-    return "Invalid Tree!!";
+    return absentSetting;
 }
 
 void StateTree::setSetting (const juce::String& key, const juce::var& value)

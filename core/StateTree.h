@@ -19,7 +19,10 @@ public:
     */
     void load (const void* data, size_t size);
 
-    /** An absent setting gives a text that reads as 0 and as false. Keys match ignoring case. */
+    /** What an absent setting gives. It reads as 0 and as false. */
+    static constexpr auto absentSetting = "Invalid Tree!!";
+
+    /** Keys match ignoring case. */
     juce::var getSetting (juce::StringRef key) const;
     void setSetting (const juce::String& key, const juce::var& value);
 

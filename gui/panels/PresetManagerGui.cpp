@@ -1,0 +1,303 @@
+#include "gui/panels/PresetManagerGui.h"
+
+#include "core/BinaryState.h"
+#include "core/PluginProcessor.h"
+
+namespace
+{
+constexpr int buttonReleaseMs = 100;
+constexpr int redDotRefreshMs = 500;
+
+// Long enough for the parameter changes of a load to have passed, so that they do not count as edits.
+constexpr int watcherDelayMs = 1000;
+
+constexpr int listWidth = 250; // in doubled design units
+} // namespace
+
+PresetManagerGui::PresetManagerGui (PluginProcessor& owner) : processor (owner)
+{
+    addButton (saveButton, "Save", [this] { save(); });
+    addButton (saveAsButton, "Save as", [this] { chooseSaveFile(); });
+    addButton (previousButton, "Previous preset", [this] { step (-1); });
+    addButton (nextButton, "Next preset", [this] { step (1); });
+
+    presetList.setLookAndFeel (&presetListLookAndFeel);
+    presetList.setColour (juce::ComboBox::textColourId, juce::Colours::black);
+    presetList.setColour (juce::ComboBox::arrowColourId, juce::Colours::black);
+    presetList.setTextWhenNothingSelected ("\t  Default");
+    presetList.setJustificationType (juce::Justification::left);
+    presetList.onChange = [this] { comboBoxChanged(); };
+    addAndMakeVisible (presetList);
+
+    refreshPresetList();
+    comboBoxChanged();
+    updateRedDot();
+
+    redDotTimer.start (redDotRefreshMs);
+    watcherDelay.start (watcherDelayMs);
+}
+
+void PresetManagerGui::addButton (IconButton& icon, const juce::String& title, std::function<void()> onClick)
+{
+    icon.look.autoReleaseMs = buttonReleaseMs;
+    icon.look.attachTo (icon.button);
+    icon.button.setTitle (title);
+    icon.button.onClick = std::move (onClick);
+    addAndMakeVisible (icon.button);
+}
+
+void PresetManagerGui::resized()
+{
+    const auto scaled = [this] (int doubledUnits) { return doubledUnits * getWidth() / designWidth; };
+
+    const auto place = [&] (IconButton& icon, int x, int width)
+    {
+        icon.button.setBounds (scaled (x), 0, scaled (width), getHeight());
+        icon.look.setImageArea (float (scaled (width)), float (getHeight()));
+    };
+
+    place (saveButton, 0, 70);
+    place (previousButton, 76, 22);
+    place (nextButton, 353, 22);
+    place (saveAsButton, 380, 70);
+
+    presetList.setBounds (getWidth() / 2 - scaled (listWidth) / 2, 0, scaled (listWidth), getHeight());
+}
+
+//======================================================================================================================
+void PresetManagerGui::paintOverChildren (juce::Graphics& g)
+{
+    if (redDotShown)
+    {
+        g.setColour (juce::Colours::red);
+        g.fillEllipse (getRedDotArea());
+    }
+}
+
+juce::Rectangle<float> PresetManagerGui::getRedDotArea() const
+{
+    const auto diameter = float (getWidth()) / 50.0f;
+    return { diameter, diameter };
+}
+
+void PresetManagerGui::updateRedDot()
+{
+    if (const bool isSet = processor.getExtraSetting (SettingKey::redDot); std::exchange (redDotShown, isSet) != isSet)
+        repaint (getRedDotArea().getSmallestIntegerContainer());
+}
+
+void PresetManagerGui::clearRedDot()
+{
+    processor.setExtraSetting (0, SettingKey::redDot);
+    processor.presetModified = false;
+    updateRedDot();
+}
+
+void PresetManagerGui::startChangeWatcher()
+{
+    watcherDelay.stop();
+    processor.setChangeWatcherRunning (true);
+}
+
+//======================================================================================================================
+// The bar makes its own selections without a notification, so that only the user's choice can load a preset.
+void PresetManagerGui::refreshPresetList()
+{
+    presetPaths = sortPresetFiles (moveDefaultPresetFirst (findPresetFiles (processor.presetsFolder)));
+    presetPaths = writePresetNames (writePresetIndices (presetPaths));
+
+    presetList.clear (juce::dontSendNotification);
+
+    for (const auto& file : presetPaths)
+        presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
+
+    presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex), juce::dontSendNotification);
+}
+
+void PresetManagerGui::storeSelectedIndex()
+{
+    if (const auto index = presetList.getSelectedItemIndex(); index >= 0)
+        processor.setExtraSetting (index, SettingKey::presetIndex);
+}
+
+// The name outranks the index, which goes stale whenever a preset is added. A name without an item is only shown.
+void PresetManagerGui::showPresetName()
+{
+    if (const auto name = getPresetName())
+        presetList.setText (*name, juce::dontSendNotification);
+
+    storeSelectedIndex();
+}
+
+// A combo box says nothing when its selected item is picked again, but it does run that item's action.
+void PresetManagerGui::makeSelectedItemReload()
+{
+    const std::function<void()> reload = [bar = SafePointer (this)]
+    {
+        if (bar != nullptr)
+            bar->comboBoxChanged();
+    };
+
+    for (juce::PopupMenu::MenuItemIterator items (*presetList.getRootMenu()); items.next();)
+        items.getItem().action = items.getItem().itemID == presetList.getSelectedId() ? reload : nullptr;
+}
+
+std::optional<juce::String> PresetManagerGui::getPresetName() const
+{
+    const auto name = processor.getExtraSetting (SettingKey::presetName).toString();
+    return name != StateTree::absentSetting ? std::optional (name) : std::nullopt;
+}
+
+void PresetManagerGui::setPresetName (const juce::String& name)
+{
+    if (getPresetName().has_value())
+        processor.setExtraSetting (name, SettingKey::presetName);
+}
+
+//======================================================================================================================
+void PresetManagerGui::step (int direction)
+{
+    if (const auto index = presetList.getSelectedItemIndex() + direction;
+        juce::isPositiveAndBelow (index, presetPaths.size()))
+    {
+        presetListLookAndFeel.popupShown = true;
+        presetList.setSelectedItemIndex (index, juce::dontSendNotification);
+        comboBoxChanged();
+    }
+}
+
+void PresetManagerGui::comboBoxChanged()
+{
+    if (const auto state = loadPresetData (presetPaths, presetList.getSelectedItemIndex()); ! state.isEmpty())
+    {
+        if (presetListLookAndFeel.popupShown)
+            load (state, presetList.getText());
+
+        showPresetName();
+    }
+
+    makeSelectedItemReload();
+}
+
+void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::String& name)
+{
+    const double deckOpen = processor.getExtraSetting (SettingKey::deckOpen);
+    const double lowerBarOpen = processor.getExtraSetting (SettingKey::lowerBarOpen);
+
+    processor.setChangeWatcherRunning (false);
+    processor.setExtraSetting (0, SettingKey::version);
+    processor.setStateInformation (state.getData(), int (state.getSize()));
+
+    // A file copied over another still holds its old name, which would select that preset for the next save.
+    if (readBinaryState (state) != nullptr)
+        setPresetName (name);
+
+    // A preset never opens or closes a panel.
+    processor.setExtraSetting (deckOpen, SettingKey::deckOpen);
+    processor.setExtraSetting (lowerBarOpen, SettingKey::lowerBarOpen);
+
+    clearRedDot();
+    presetChanged = true;
+    processor.resendParameters();
+    watcherDelay.start (watcherDelayMs);
+}
+
+//======================================================================================================================
+void PresetManagerGui::save()
+{
+    if (write (getSelectedFile()))
+        presetChanged = true;
+}
+
+void PresetManagerGui::chooseSaveFile()
+{
+    using Browser = juce::FileBrowserComponent;
+
+    fileChooser = std::make_unique<juce::FileChooser> ("Save Current Preset", processor.presetsFolder,
+                                                       juce::String ("*") + presetExtension);
+
+    fileChooser->launchAsync (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting,
+                              [this] (const juce::FileChooser& chooser) { saveAs (chooser.getResult()); });
+}
+
+void PresetManagerGui::saveAs (const juce::File& chosenFile)
+{
+    if (chosenFile == juce::File())
+        return;
+
+    const auto file = chosenFile.hasFileExtension (presetExtension)
+                          ? chosenFile
+                          : juce::File (chosenFile.getFullPathName() + presetExtension);
+
+    if (file.getFileName().startsWithChar ('.'))
+        showSaveError(); // housekeeping would take it for a leftover, and delete it
+    else if (file != chosenFile && file.exists())
+        confirmOverwrite (file); // the chooser's own warning was about another name
+    else
+        completeSaveAs (file);
+}
+
+void PresetManagerGui::confirmOverwrite (const juce::File& file)
+{
+    const auto options = juce::MessageBoxOptions::makeOptionsOkCancel (
+        juce::MessageBoxIconType::WarningIcon, "File already exists",
+        file.getFileName() + " already exists. Do you want to overwrite it?", "Overwrite", "Cancel", this);
+
+    messageBox = juce::AlertWindow::showScopedAsync (options,
+                                                     [this, file] (int confirmed)
+                                                     {
+                                                         if (confirmed != 0)
+                                                             completeSaveAs (file);
+                                                     });
+}
+
+void PresetManagerGui::completeSaveAs (const juce::File& file)
+{
+    if (! write (file))
+        return;
+
+    refreshPresetList();
+
+    if (const auto index = presetPaths.indexOf (file); index >= 0)
+    {
+        presetList.setSelectedItemIndex (index, juce::dontSendNotification);
+        load (loadPresetData (file), presetList.getText());
+        processor.settingsChanged = true;
+    }
+
+    showPresetName();
+    makeSelectedItemReload();
+}
+
+bool PresetManagerGui::write (const juce::File& file)
+{
+    const auto oldName = getPresetName();
+    const bool hadRedDot = processor.getExtraSetting (SettingKey::redDot);
+
+    // The file has to hold the state as it will be once it is saved.
+    setPresetName (::getPresetName (file));
+    processor.setExtraSetting (0, SettingKey::redDot);
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    if (file != juce::File() && savePresetData (processor.presetsFolder, file, state))
+    {
+        clearRedDot();
+        return true;
+    }
+
+    setPresetName (oldName.value_or (""));
+    processor.setExtraSetting (hadRedDot ? 1 : 0, SettingKey::redDot);
+    showSaveError();
+    return false;
+}
+
+void PresetManagerGui::showSaveError()
+{
+    const auto options =
+        juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::WarningIcon, "Error whilst saving",
+                                                "Couldn't write to the specified file!", {}, this);
+
+    messageBox = juce::AlertWindow::showScopedAsync (options, nullptr);
+}

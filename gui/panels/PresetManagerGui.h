@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/PresetFiles.h"
+#include "gui/controls/ButtonLAF.h"
+#include "gui/controls/ComboBoxLAF.h"
+
+class PluginProcessor;
+
+/** The preset bar of the editor's top row: the list of presets, the buttons that save them and step through them, and
+    a red dot for unsaved changes.
+
+    Each item stands for the file that it was filled from, whatever other instances have done to the folder since.
+*/
+class PresetManagerGui final : public juce::Component
+{
+public:
+    /** The bar's size in doubled design units. */
+    static constexpr int designWidth = 450, designHeight = 38;
+
+    explicit PresetManagerGui (PluginProcessor&);
+
+    void clearRedDot();
+
+    /** Saves under the name that the user gave the file chooser, adding the preset extension if it is missing. */
+    void saveAs (const juce::File& chosenFile);
+
+    void resized() override;
+    void paintOverChildren (juce::Graphics&) override;
+
+    /** Set after a preset has been loaded or saved. The editor reads and clears it. */
+    bool presetChanged = false;
+
+private:
+    struct IconButton
+    {
+        LAFs::ButtonLAF look;
+        juce::ToggleButton button {};
+    };
+
+    void addButton (IconButton&, const juce::String& title, std::function<void()> onClick);
+    juce::Rectangle<float> getRedDotArea() const;
+    void updateRedDot();
+    void startChangeWatcher();
+
+    void refreshPresetList();
+    juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
+    void storeSelectedIndex();
+    void showPresetName();
+    void makeSelectedItemReload();
+    std::optional<juce::String> getPresetName() const;
+    void setPresetName (const juce::String&);
+
+    void step (int direction);
+    void comboBoxChanged();
+    void load (const juce::MemoryBlock& state, const juce::String& name);
+
+    void save();
+    void chooseSaveFile();
+    void confirmOverwrite (const juce::File&);
+    void completeSaveAs (const juce::File&);
+    bool write (const juce::File&);
+    void showSaveError();
+
+    PluginProcessor& processor;
+    PresetList presetPaths;
+    bool redDotShown = false;
+
+    ComboBoxLAF presetListLookAndFeel;
+    juce::ComboBox presetList;
+    IconButton saveButton { LAFs::ButtonLAF (LAFs::ButtonImage::save) };
+    IconButton saveAsButton { LAFs::ButtonLAF (LAFs::ButtonImage::saveAs) };
+    IconButton previousButton { LAFs::ButtonLAF (LAFs::ButtonImage::previous) };
+    IconButton nextButton { LAFs::ButtonLAF (LAFs::ButtonImage::next) };
+
+    // Both close with the bar, and then do not call back.
+    std::unique_ptr<juce::FileChooser> fileChooser;
+    juce::ScopedMessageBox messageBox;
+
+    GuiTimer redDotTimer { [this] { updateRedDot(); } };
+    GuiTimer watcherDelay { [this] { startChangeWatcher(); } };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManagerGui)
+};
