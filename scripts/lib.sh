@@ -12,6 +12,8 @@ juceaide=$cache/juceaide-8.0.6
 # With paths relative to the checkout, two checkouts share their compiled objects.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 
+. "$root/scripts/windows.sh"
+
 say() { printf '== %s\n' "$*" >&2; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
@@ -118,10 +120,15 @@ build() {
     shift
     set_up
 
-    local folder=$root/build/$preset
-    if ! [ -f "$folder/build.ninja" ] || ! grep -qxF "V563_JUCE_DIR:PATH=$juce_dir" "$folder/CMakeCache.txt"; then
+    local folder=$root/build/$preset juce=$juce_dir
+    if [ "$preset" = windows ]; then
+        set_up_windows
+        juce=$windows_juce_dir
+    fi
+
+    if ! [ -f "$folder/build.ninja" ] || ! grep -qxF "V563_JUCE_DIR:PATH=$juce" "$folder/CMakeCache.txt"; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING \
-            -DV563_JUCE_DIR="$juce_dir" -DV563_JUCEAIDE="$juceaide" >&2
+            -DV563_JUCE_DIR="$juce" -DV563_JUCEAIDE="$juceaide" >&2
     fi
 
     # Writing the bundle's manifest loads the plug-in, which must not find the user's presets.

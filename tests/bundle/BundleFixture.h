@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/SavedState.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/host/Bundle.h"
 
@@ -28,4 +29,21 @@ protected:
 
     TemporaryFolder home;
     const juce::File bundle = builtFile (V563_BUNDLE);
+};
+
+/** The same, with one instance loaded. */
+class LoadedBundleFixture : public BundleFixture
+{
+protected:
+    // Hiss Dim holds for the whole process, which may go on to other tests.
+    ~LoadedBundleFixture() override
+    {
+        for (const float value : { 1.0f, 0.0f })
+        {
+            findParameter (*plugin, "Hiss Dim").setValue (value);
+            saveState (*plugin);
+        }
+    }
+
+    const std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin (bundle);
 };

@@ -8,11 +8,7 @@ namespace
 constexpr double sampleRate = 48000;
 constexpr int blockSize = 512;
 
-class Bundle : public BundleFixture
-{
-protected:
-    const std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin (bundle);
-};
+using Bundle = LoadedBundleFixture;
 
 std::vector<std::string> textsOf (const juce::AudioProcessor& plugin)
 {
@@ -134,16 +130,10 @@ TEST_F (Bundle, GivesANewInstanceTheStateThatTheHostSaved)
     for (auto* parameter : plugin->getParameters())
         parameter->setValue (parameter->getValue() > 0.25f ? 0.1f : 0.9f);
 
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-
+    const auto state = saveState (*plugin);
     const auto reopened = loadPlugin (bundle);
-    reopened->setStateInformation (state.getData(), (int) state.getSize());
+    loadState (*reopened, state);
 
     EXPECT_NE (textsOf (*plugin), defaults);
     EXPECT_EQ (textsOf (*reopened), textsOf (*plugin));
-
-    // Hiss Dim holds for the whole process, which may go on to other tests.
-    for (auto* instance : { plugin.get(), reopened.get() })
-        findParameter (*instance, "Hiss Dim").setValue (0);
 }
