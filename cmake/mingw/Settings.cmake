@@ -17,8 +17,8 @@ add_compile_definitions(
 # Direct2D draws nothing under Wine, and what cannot be tested is not shipped.
 add_compile_definitions(V563_SOFTWARE_RENDERER=1)
 
-set(libraries png jpeg z comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 rpcrt4 sapi shcore shlwapi
-    uxtheme version wininet winmm ws2_32)
+set(libraries png jpeg z comctl32 d2d1 d3d11 dbghelp dcomp dwmapi dwrite dxgi dxguid imm32 ksuser rpcrt4 sapi shcore
+    shlwapi uxtheme version wininet winmm ws2_32)
 list(JOIN libraries " -l" libraries)
 string(PREPEND CMAKE_CXX_STANDARD_LIBRARIES "-l${libraries} ")
 

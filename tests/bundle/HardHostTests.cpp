@@ -2,7 +2,6 @@
 
 #include "tests/bundle/BundleFixture.h"
 #include "tests/support/MessageLoop.h"
-#include "tools/host/Desktop.h"
 #include "tools/host/SilentDevice.h"
 #include "tools/host/Track.h"
 
@@ -144,8 +143,6 @@ TEST_F (HardHost, MayProcessOutOfTurn)
 
 TEST_F (HardHost, OpensResizesAndClosesTheEditorWhileOtherThreadsPlayAndAutomate)
 {
-    ASSERT_TRUE (prepareDesktop());
-
     Transport transport;
     Track track (*plugin, transport);
     const SilentDevice device (track, 48000, 256);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PluginProcessor.h"
+#include "tests/support/SavedState.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,6 @@ inline void prepare (PluginProcessor& processor, double sampleRate = 48000.0, in
 {
     processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
-}
-
-inline juce::MemoryBlock saveState (PluginProcessor& processor)
-{
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
-    return state;
-}
-
-inline void loadState (PluginProcessor& processor, const juce::MemoryBlock& state)
-{
-    processor.setStateInformation (state.getData(), int (state.getSize()));
 }
 
 /** A new instance on a new machine: it has a documents folder of its own, and leaves no process-wide setting behind. */

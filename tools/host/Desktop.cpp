@@ -1,6 +1,6 @@
 #include "tools/host/Desktop.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_core/juce_core.h>
 
 #if JUCE_WINDOWS
 #include <dxgi.h>
@@ -48,7 +48,7 @@ void supplyVerticalBlankUnderWine()
 #include <X11/Xlib.h>
 #endif
 
-bool prepareDesktop()
+void prepareDesktop()
 {
 #if JUCE_WINDOWS
     supplyVerticalBlankUnderWine();
@@ -56,6 +56,4 @@ bool prepareDesktop()
     // Without a window manager, JUCE sets properties that do not exist. Left alone, Xlib would end the process for it.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 #endif
-
-    return ! juce::Desktop::getInstance().isHeadless();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/** Makes the process ready to show windows. Returns false if there is no display to show them on. */
-bool prepareDesktop();
+/** Lets the process show windows on a desktop that is not a real one: a bare X server, or Wine. */
+void prepareDesktop();

@@ -54,6 +54,7 @@ void playMusic (const CommandLine& commandLine)
 
 int main (int argc, char** argv)
 {
+    prepareDesktop();
     const juce::ScopedJuceInitialiser_GUI messageThread;
 
     try
@@ -67,10 +68,10 @@ int main (int argc, char** argv)
 
         if (const auto& files = commandLine.files)
             renderToFile (commandLine, readWav (files->input), files->output);
-        else if (prepareDesktop())
-            playMusic (commandLine);
-        else
+        else if (juce::Desktop::getInstance().isHeadless())
             renderMusic (commandLine);
+        else
+            playMusic (commandLine);
 
         return EXIT_SUCCESS;
     }

@@ -11,7 +11,7 @@ namespace
 {
 Param findByName (const juce::String& name)
 {
-    const auto found = std::ranges::find (allParams, name, nameOf);
+    const auto found = std::ranges::find_if (allParams, [&] (Param param) { return name == nameOf (param); });
 
     if (found == allParams.end())
         throw HostError ("there is no parameter named " + name.quoted());
