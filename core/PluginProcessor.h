@@ -59,6 +59,7 @@ public:
 
     /** The parameter's latest plain value. Any thread. */
     float getMirror (Param param) const { return mirrors.get (param); }
+    bool isOn (Param param) const { return mirrors.isOn (param); }
 
     /** The one way from a parameter to the sound. Any thread: it only stores the value and raises flags. */
     void parameterChanged (const juce::String& id, float value) override;

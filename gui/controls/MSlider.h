@@ -3,7 +3,7 @@
 #include "gui/controls/HitArea.h"
 
 /** The slider behind every knob and picture switch. */
-class MSlider final : public WithHitArea<juce::Slider>
+class MSlider : public WithHitArea<juce::Slider>
 {
 public:
     using WithHitArea::WithHitArea;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gui/panels/PluginGUI.h"
+#include "gui/panels/PresetManagerGui.h"
+#include "gui/panels/SettingsMenu.h"
+#include "gui/panels/VersionWindowGui.h"
+#include "gui/panels/WindowSize.h"
+
+/** The plug-in's window: the machine, the row of controls along its top, and the About window. */
+class PluginEditor final : public juce::AudioProcessorEditor
+{
+public:
+    explicit PluginEditor (PluginProcessor&);
+
+    int getControlParameterIndex (juce::Component&) override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void parentHierarchyChanged() override;
+
+private:
+    using ButtonImage = LAFs::ButtonImage;
+
+    void poll();
+    void followPresetChange();
+
+    void switchCompareSlot();
+    juce::MemoryBlock& getIdleCompareState();
+
+    void showAbout();
+    void applyAboutRequest();
+    void setTopControlsVisible (bool);
+
+    WindowSize getWindowSize() const;
+    void updateSizeLimits();
+    void restoreWindowSize();
+    void putSizeInState();
+    void copySizeToDefaultPreset();
+    void saveWindowSize();
+    void setDefaultSize();
+    void startLayoutChange (const juce::Button& toggle, const char* key);
+    void applyPanelLayout();
+    void stepRepaintRamp();
+
+    PluginProcessor& plugin;
+
+    PictureButton menuButton { *this, ButtonImage::menu };
+    ParameterButton bypassButton { *this, plugin, Param::bypass, ButtonImage::bypass };
+    ParameterButton polarityButton { *this, plugin, Param::polarity, ButtonImage::phase };
+    ParameterButton hissDimButton { *this, plugin, Param::hissDim,
+                                    ButtonImage::phase }; // never placed: the menu flips it
+    ParameterSlider widenerKnob { *this, plugin, Param::widener, LAFs::SliderImage::widener };
+    PresetManagerGui presetBar { plugin };
+    PictureButton compareSwitch { *this, ButtonImage::compare };
+    PictureButton compareCopyButton { *this, ButtonImage::compareCopy };
+    PictureButton saveSizeButton { *this, ButtonImage::saveSize };
+
+    PluginGUI content { plugin, bypassButton };
+    SettingsMenu settingsMenu;
+
+    VersionWindowGui aboutWindow { plugin };
+    juce::Image aboutSnapshot;
+
+    GuiTimer pollTimer { [this] { poll(); } };
+    GuiTimer repaintRampTimer { [this] { stepRepaintRamp(); } };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
+};
