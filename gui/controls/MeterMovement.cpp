@@ -5,7 +5,8 @@ namespace
 constexpr float sineCrestDb = 3.0f;
 constexpr float ceilingDb = 12.0f;
 
-constexpr float riseCoefficient = 0.75205f, fallCoefficient = 0.81584f;
+// The follower gets one sample for each step, so these only set its coefficients: 0.752 rising and 0.816 falling.
+constexpr double followerRate = 44100.0, needleAttack = 0.5, needleRelease = 0.7;
 
 // The scale is crowded at its quiet end, as on a moving-coil meter.
 constexpr float needleRangeLow = -60.0f, needleRangeHigh = 0.0f, needleLaw = 3.1f;
@@ -15,6 +16,9 @@ constexpr int stepsPerFall = 11;
 
 MeterMovement::MeterMovement (int readoutHoldMs) : holdMs (readoutHoldMs)
 {
+    follower.prepare ({ followerRate, 1, 1 });
+    follower.setTimes (needleAttack, needleRelease);
+
     readout.reset (stepsPerFall);
 }
 
@@ -28,10 +32,8 @@ void MeterMovement::step (float rmsDb)
 
 void MeterMovement::stepNeedle()
 {
-    const auto square = juce::square (juce::Decibels::decibelsToGain (level));
-    meanSquare = square + (meanSquare - square) * (square > meanSquare ? riseCoefficient : fallCoefficient);
-
-    const auto envelopeDb = juce::Decibels::gainToDecibels (std::sqrt (meanSquare));
+    const auto envelope = float (follower.process (juce::Decibels::decibelsToGain (level)));
+    const auto envelopeDb = juce::Decibels::gainToDecibels (envelope);
     const auto proportion = juce::jmap (envelopeDb, needleRangeLow, needleRangeHigh, 0.0f, 1.0f);
 
     deflection = std::pow (juce::jlimit (0.0f, 1.0f, proportion), needleLaw);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/EnvelopeFollower.h"
 #include "gui/controls/GuiTimer.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -32,7 +33,7 @@ private:
 
     float level = floorDb;
     float deflection = 0.0f;
-    float meanSquare = 0.0f;
+    EnvelopeFollower follower;
 
     juce::SmoothedValue<float> readout { floorDb };
     int holdMs;
