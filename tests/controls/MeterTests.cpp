@@ -1,0 +1,158 @@
+#include "gui/controls/IOMeter.h"
+#include "tests/controls/Frames.h"
+#include "tests/support/ProcessorFixture.h"
+#include "tests/support/SteppedClock.h"
+#include "tests/support/VirtualWindow.h"
+
+namespace
+{
+constexpr int tickMs = 30;
+
+class Meter : public ProcessorFixture
+{
+protected:
+    std::unique_ptr<IOMeter> makeMeter (int channel)
+    {
+        auto meter = std::make_unique<IOMeter> (
+            processor, [this] { return inputDb; }, [this] { return outputDb; }, channel);
+        meter->setBounds (202 * channel, 0, 202, 101);
+        window.addAndMakeVisible (*meter);
+        return meter;
+    }
+
+    SteppedClock clock;
+    VirtualWindow window;
+    float inputDb = -100.0f, outputDb = -100.0f;
+};
+} // namespace
+
+TEST (MeterMovement, TheNeedleSwingsWithItsBallistics)
+{
+    MeterMovement movement (1000);
+
+    // The first step covers 1 - 0.75205 of the way, in power: -6.06 dB.
+    movement.step (-3.0f);
+    EXPECT_NEAR (movement.getDeflection(), std::pow (1.0 - 6.056 / 60.0, 3.1), 1e-3);
+
+    for (int i = 0; i < 100; ++i)
+        movement.step (-3.0f);
+
+    // It falls by a factor of 0.81584 a step: 8.84 dB in ten.
+    for (int i = 0; i < 10; ++i)
+        movement.step (-100.0f);
+
+    EXPECT_NEAR (movement.getDeflection(), std::pow (1.0 - 8.84 / 60.0, 3.1), 1e-3);
+}
+
+TEST (MeterMovement, TheReadoutJumpsUpHoldsAndGlidesDown)
+{
+    SteppedClock clock;
+    MeterMovement movement (800);
+
+    const auto readoutAfter = [&] (int ticks, float rmsDb)
+    {
+        for (int i = 0; i < ticks; ++i)
+        {
+            clock.advance (tickMs);
+            movement.step (rmsDb);
+        }
+
+        return movement.getReadout();
+    };
+
+    EXPECT_EQ (readoutAfter (1, -100.0f), -60.0f);
+    EXPECT_EQ (readoutAfter (1, -9.0f), -6.0f);
+    EXPECT_EQ (readoutAfter (26, -31.0f), -6.0f);
+    EXPECT_NEAR (readoutAfter (1, -31.0f), -8.0f, 1e-4f);
+    EXPECT_NEAR (readoutAfter (9, -31.0f), -26.0f, 1e-4f);
+    EXPECT_EQ (readoutAfter (1, -31.0f), -28.0f);
+    EXPECT_EQ (readoutAfter (1, 40.0f), 12.0f);
+}
+
+TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
+{
+    struct Case
+    {
+        float inputDb, outputDb;
+        int blackFrame, redFrame;
+    };
+
+    const auto meter = makeMeter (0);
+    meter->getRawInputButton().setVisible (false);
+    const juce::Rectangle<int> aboveReadouts (202, 72);
+
+    for (const auto& c : { Case { -33, -3, 16, 139 }, Case { 9, -63, 139, 0 }, Case { -13, -23, 79, 40 } })
+    {
+        inputDb = c.inputDb;
+        outputDb = c.outputDb;
+        clock.advance (6000);
+
+        const auto needles = [&c] (juce::Graphics& g)
+        {
+            const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+            Filmstrip (Picture::redNeedle).draw (g, area, c.redFrame);
+            Filmstrip (Picture::blackNeedle).draw (g, area, c.blackFrame);
+        };
+
+        EXPECT_TRUE (looksLike (snapshot (*meter).getClippedImage (aboveReadouts), paintImage (aboveReadouts, needles)))
+            << c.inputDb;
+    }
+}
+
+TEST_F (Meter, AReadoutTurnsRedFromMinusThreeDecibels)
+{
+    inputDb = -5.99f;
+    outputDb = -6.01f;
+
+    const auto meter = makeMeter (0);
+    clock.advance (tickMs);
+    const auto image = snapshot (*meter);
+
+    const auto reddest = [&image] (juce::Range<int> columns)
+    {
+        int red = 0;
+
+        for (int y = 80; y < 92; ++y)
+            for (int x = columns.getStart(); x < columns.getEnd(); ++x)
+                red = std::max (red, int (image.getPixelAt (x, y).getPixelARGB().getRed()));
+
+        return red;
+    };
+
+    EXPECT_GT (reddest ({ 15, 58 }), 50);
+    EXPECT_EQ (reddest ({ 150, 179 }), 0);
+}
+
+TEST_F (Meter, RepaintsOnlyWhileSomethingMoves)
+{
+    const auto meter = makeMeter (0);
+    window.takeRepaintedArea();
+
+    clock.advance (1000);
+    EXPECT_TRUE (window.takeRepaintedArea().isEmpty());
+
+    outputDb = -10.0f;
+    clock.advance (tickMs);
+    EXPECT_TRUE (window.takeRepaintedArea().contains (juce::Rectangle (35, 31, 144, 60)));
+}
+
+TEST_F (Meter, RawInputSwitchesBothMetersAndIsRememberedByTheMachine)
+{
+    const auto leftMeter = makeMeter (0), rightMeter = makeMeter (1);
+    leftMeter->partnerButton = &rightMeter->getRawInputButton();
+    EXPECT_FALSE (leftMeter->getRawInputButton().getToggleState());
+
+    for (const auto on : { true, false })
+    {
+        window.click (leftMeter->getRawInputButton());
+
+        EXPECT_EQ (rightMeter->getRawInputButton().getToggleState(), on);
+        EXPECT_EQ (gRawInputMeter, on ? 1.0f : 0.0f);
+        EXPECT_EQ (int (processor.getExtraSetting ("bk_v563_iorawin_btn")), on ? 2 : 1);
+        EXPECT_TRUE (std::exchange (processor.settingsChanged, false));
+
+        gRawInputMeter = on ? 0.0f : 1.0f;
+        EXPECT_EQ (makeMeter (1)->getRawInputButton().getToggleState(), on);
+        EXPECT_EQ (gRawInputMeter, on ? 1.0f : 0.0f);
+    }
+}

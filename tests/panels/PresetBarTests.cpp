@@ -1,0 +1,343 @@
+#include "core/BinaryState.h"
+#include "gui/panels/PresetManagerGui.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/ProcessorFixture.h"
+#include "tests/support/Snapshots.h"
+#include "tests/support/SteppedClock.h"
+#include "tests/support/VirtualWindow.h"
+
+namespace
+{
+/** The folder holds Default, Bright and Warm, which differ in their input gain. */
+class PresetBar : public ProcessorFixture
+{
+protected:
+    static constexpr float brightDb = 2.0f, warmDb = 4.0f, editDb = -5.0f;
+
+    PresetBar()
+    {
+        addPreset ("Bright", brightDb);
+        addPreset ("Warm", warmDb);
+        open();
+    }
+
+    ~PresetBar() override
+    {
+        bar.reset();
+        settle();
+    }
+
+    void open()
+    {
+        bar = std::make_unique<PresetManagerGui> (processor);
+        bar->setSize (225, 19);
+        window.addAndMakeVisible (*bar);
+    }
+
+    /** A box or a list takes several turns of the message loop to open, or to report back. */
+    static void settle()
+    {
+        for (int turn = 0; turn < 4; ++turn)
+            deliverPendingMessages();
+    }
+
+    juce::File preset (const juce::String& name) const
+    {
+        return processor.presetsFolder.getChildFile (name + ".V563Preset");
+    }
+
+    /** As another instance would. */
+    void addPreset (const juce::String& name, float gainDb) const
+    {
+        PluginProcessor other (documents.get());
+        setPlain (other, Param::input, gainDb);
+        other.setExtraSetting (encodeSwitch (true), SettingKey::lowerBarOpen);
+        ASSERT_TRUE (savePresetData (other.presetsFolder, preset (name), saveState (other)));
+    }
+
+    static juce::String valueIn (const juce::File& file, const char* id)
+    {
+        const auto state = readBinaryState (loadPresetData (file));
+        const auto* element = state != nullptr ? state->getChildByAttribute ("id", id) : nullptr;
+        return element != nullptr ? element->getStringAttribute ("value") : "absent";
+    }
+
+    static float gainIn (const juce::File& file)
+    {
+        return std::round (valueIn (file, idOf (Param::input)).getFloatValue());
+    }
+    float gain() const { return std::round (getPlain (processor, Param::input)); }
+
+    void clickSave() { window.click (*bar, { 15, 10 }); }
+    void clickPrevious() { window.click (*bar, { 42, 10 }); }
+    void clickNext() { window.click (*bar, { 181, 10 }); }
+    void clickSaveAs() { window.click (*bar, { 210, 10 }); }
+
+    juce::ComboBox& list() const
+    {
+        return dynamic_cast<juce::ComboBox&> (*bar->getComponentAt (112, 10)->getParentComponent());
+    }
+
+    /** Opens the list, and picks an item with the keys. */
+    void pick (int position)
+    {
+        list().showPopup();
+        auto& menu = *juce::Component::getCurrentlyModalComponent();
+        snapshot (menu);
+
+        for (int i = 0; i <= position; ++i)
+            menu.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+        menu.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        settle();
+    }
+
+    /** Lets the bar's timers and the processor's change watcher come round. */
+    void wait()
+    {
+        clock.advance (1000);
+        processor.timerCallback (PluginProcessor::changeWatcherTimer);
+        clock.advance (500);
+    }
+
+    void edit()
+    {
+        wait();
+        setPlain (processor, Param::input, editDb);
+        wait();
+    }
+
+    bool showsRedDot()
+    {
+        wait();
+        return snapshot (*bar).getPixelAt (2, 2) == juce::Colours::red;
+    }
+
+    /** Presses a button of the open message box, and returns the box's title. */
+    static juce::String answerBox (const juce::String& button)
+    {
+        settle();
+        auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+
+        if (box == nullptr)
+            return "no box";
+
+        auto title = box->getName();
+        box->triggerButtonClick (button);
+        settle();
+        return title;
+    }
+
+    SteppedClock clock;
+    VirtualWindow window;
+    std::unique_ptr<PresetManagerGui> bar;
+};
+} // namespace
+
+TEST_F (PresetBar, TheArrowsStepThroughThePresetsAndStopAtTheEnds)
+{
+    edit();
+    clickPrevious();
+    EXPECT_EQ (gain(), editDb);
+    EXPECT_FALSE (bar->presetChanged);
+
+    clickNext();
+    EXPECT_EQ (list().getText(), "Bright");
+    EXPECT_EQ (gain(), brightDb);
+    EXPECT_TRUE (bar->presetChanged);
+    EXPECT_FALSE (showsRedDot());
+
+    clickNext();
+    edit();
+    clickNext();
+    settle();
+    EXPECT_EQ (list().getText(), "Warm");
+    EXPECT_EQ (gain(), editDb);
+    EXPECT_EQ (int (processor.getExtraSetting (SettingKey::presetIndex)), 2);
+
+    clickPrevious();
+    EXPECT_EQ (gain(), brightDb);
+}
+
+TEST_F (PresetBar, PickingLoadsAndPickingAgainReverts)
+{
+    processor.setExtraSetting (encodeSwitch (false), SettingKey::deckOpen);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        edit();
+        ASSERT_TRUE (showsRedDot());
+
+        pick (2);
+        EXPECT_EQ (gain(), warmDb);
+        EXPECT_FALSE (showsRedDot());
+    }
+
+    // The panels stay as they were, whatever the preset holds.
+    EXPECT_FALSE (decodeSwitch (processor.getExtraSetting (SettingKey::deckOpen), true));
+    EXPECT_FALSE (decodeSwitch (processor.getExtraSetting (SettingKey::lowerBarOpen), false));
+}
+
+TEST_F (PresetBar, ReopeningFindsThePresetByNameAndKeepsTheEdits)
+{
+    pick (2);
+    edit();
+    bar.reset();
+    addPreset ("Airy", 1.0f);
+
+    open();
+    settle();
+    EXPECT_EQ (list().getText(), "Warm");
+    EXPECT_EQ (int (processor.getExtraSetting (SettingKey::presetIndex)), 3);
+    EXPECT_EQ (gain(), editDb);
+    EXPECT_TRUE (showsRedDot());
+}
+
+TEST_F (PresetBar, LoadAndSaveActOnTheItemsOwnFileAfterTheFolderHasShifted)
+{
+    addPreset ("Airy", 1.0f);
+
+    clickNext();
+    EXPECT_EQ (gain(), brightDb);
+
+    edit();
+    clickSave();
+    EXPECT_EQ (gainIn (preset ("Bright")), editDb);
+    EXPECT_EQ (gainIn (preset ("Airy")), 1.0f);
+    EXPECT_EQ (valueIn (preset ("Bright"), SettingKey::redDot), "0");
+    EXPECT_FALSE (showsRedDot());
+}
+
+TEST_F (PresetBar, AFileCopiedOverAnotherIsSavedUnderItsNewName)
+{
+    preset ("Warm").copyFileTo (preset ("Bright"));
+
+    clickNext();
+    edit();
+    clickSave();
+    EXPECT_EQ (gainIn (preset ("Bright")), editDb);
+    EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
+}
+
+TEST_F (PresetBar, ADamagedOrMissingPresetLoadsNothing)
+{
+    preset ("Bright").replaceWithText ("not a preset");
+    preset ("Warm").deleteFile();
+    edit();
+
+    for (const auto position : { 1, 2 })
+    {
+        pick (position);
+        EXPECT_EQ (gain(), editDb);
+        EXPECT_EQ (int (processor.getExtraSetting (SettingKey::presetIndex)), 0);
+    }
+}
+
+TEST_F (PresetBar, AFailedSaveSaysSoAndKeepsTheNameAndTheRedDot)
+{
+    clickNext();
+    edit();
+    bar->presetChanged = false;
+
+    // Nobody can write a file where a folder stands, or under another file.
+    preset ("Bright").deleteFile();
+    preset ("Bright").createDirectory();
+
+    const auto saveWithNoItem = [this]
+    {
+        list().setText ("Not on this machine", juce::dontSendNotification);
+        clickSave();
+    };
+
+    for (const auto& attempt :
+         std::vector<std::function<void()>> { [this] { clickSave(); },
+                                              [this] { bar->saveAs (preset ("Warm").getChildFile ("Under")); },
+                                              [this] { bar->saveAs (preset (".hidden")); }, saveWithNoItem })
+    {
+        attempt();
+        EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+        EXPECT_EQ (processor.getExtraSetting (SettingKey::presetName).toString(), "Bright");
+        EXPECT_TRUE (showsRedDot());
+        EXPECT_FALSE (bar->presetChanged);
+    }
+
+    EXPECT_FALSE (preset (".hidden").exists());
+}
+
+TEST_F (PresetBar, SaveAsKeepsTheWholeNameAndSelectsTheNewPreset)
+{
+    for (const auto& [typed, name] : { std::pair { "Drums.V563Preset", "Drums" },
+                                       { "A long name for a preset", "A long name for a preset" },
+                                       { "Mix 1.2", "Mix 1.2" } })
+    {
+        edit();
+        bar->saveAs (processor.presetsFolder.getChildFile (typed));
+        settle();
+
+        EXPECT_EQ (gainIn (preset (name)), editDb) << typed;
+        EXPECT_EQ (valueIn (preset (name), SettingKey::presetName), name);
+        EXPECT_EQ (list().getItemText (list().getSelectedItemIndex()), name);
+        EXPECT_EQ (int (processor.getExtraSetting (SettingKey::presetIndex)), list().getSelectedItemIndex());
+        EXPECT_EQ (gain(), editDb);
+        EXPECT_TRUE (std::exchange (processor.settingsChanged, false));
+        EXPECT_FALSE (showsRedDot());
+    }
+}
+
+TEST_F (PresetBar, SaveAsAsksBeforeTheAddedExtensionOverwritesAPreset)
+{
+    edit();
+
+    for (const auto& [answer, gainDb] : { std::pair { "Cancel", warmDb }, { "Overwrite", editDb } })
+    {
+        bar->saveAs (processor.presetsFolder.getChildFile ("Warm"));
+        EXPECT_EQ (answerBox (answer), "File already exists");
+        EXPECT_EQ (gainIn (preset ("Warm")), gainDb);
+    }
+}
+
+TEST_F (PresetBar, SaveAsInAnotherFolderLoadsNothing)
+{
+    clickNext();
+    edit();
+
+    for (const auto* name : { "Warm", "Elsewhere" })
+    {
+        const auto file = documents.get().getChildFile (name + juce::String (".V563Preset"));
+        bar->saveAs (file);
+        settle();
+
+        EXPECT_EQ (gainIn (file), editDb);
+        EXPECT_EQ (gain(), editDb);
+        EXPECT_EQ (list().getText(), name);
+    }
+
+    EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
+}
+
+TEST_F (PresetBar, ClosingTakesAnOpenListChooserOrBoxAlong)
+{
+    for (const auto& openSomething :
+         std::vector<std::function<void()>> { [this] { list().showPopup(); }, [this] { clickSaveAs(); },
+                                              [this]
+                                              {
+                                                  bar->saveAs (preset (".hidden"));
+                                                  settle();
+                                              },
+                                              [this]
+                                              {
+                                                  bar->saveAs (processor.presetsFolder.getChildFile ("Warm"));
+                                                  settle();
+                                              } })
+    {
+        openSomething();
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 1);
+
+        bar.reset();
+        settle();
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+        EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
+        EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
+        open();
+    }
+}
