@@ -1,7 +1,7 @@
 # What JUCE needs to build with MinGW, which it does not support. The windows preset has this read before the project.
 
 # The headers in this folder fill the gaps between MinGW's and Microsoft's.
-include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include ${V563_JUCE_DIR}/modules)
+include_directories(SYSTEM ${CMAKE_CURRENT_LIST_DIR}/include)
 add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-include${CMAKE_CURRENT_LIST_DIR}/include/mingw_compat.h>)
 
 # The two sets of headers overlap in places, to no effect.
