@@ -197,7 +197,13 @@ juce::Label* SliderLAF::createSliderTextBox (juce::Slider& owner)
     box->setColour (juce::Label::backgroundColourId, juce::Colour (0x99000000));
     box->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::black);
     box->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    box->onEditorShow = [box] { box->getCurrentTextEditor()->setJustification (juce::Justification::centred); };
+
+    // The number stays where it is when typing begins.
+    box->onEditorShow = [box]
+    {
+        box->getCurrentTextEditor()->setJustification (juce::Justification::centred);
+        box->getCurrentTextEditor()->setIndents (0, 0);
+    };
 
     fader.setTextBox (*box);
     return box;

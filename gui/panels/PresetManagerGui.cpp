@@ -16,10 +16,10 @@ constexpr int listWidth = 250; // in doubled design units
 
 PresetManagerGui::PresetManagerGui (PluginProcessor& owner) : processor (owner)
 {
-    addButton (saveButton, "Save", [this] { save(); });
-    addButton (saveAsButton, "Save as", [this] { chooseSaveFile(); });
-    addButton (previousButton, "Previous preset", [this] { step (-1); });
-    addButton (nextButton, "Next preset", [this] { step (1); });
+    addButton (saveButton, [this] { save(); });
+    addButton (saveAsButton, [this] { chooseSaveFile(); });
+    addButton (previousButton, [this] { step (-1); });
+    addButton (nextButton, [this] { step (1); });
 
     presetList.setLookAndFeel (&presetListLookAndFeel);
     presetList.setColour (juce::ComboBox::textColourId, juce::Colours::black);
@@ -37,11 +37,10 @@ PresetManagerGui::PresetManagerGui (PluginProcessor& owner) : processor (owner)
     watcherDelay.start (watcherDelayMs);
 }
 
-void PresetManagerGui::addButton (IconButton& icon, const juce::String& title, std::function<void()> onClick)
+void PresetManagerGui::addButton (IconButton& icon, std::function<void()> onClick)
 {
     icon.look.autoReleaseMs = buttonReleaseMs;
     icon.look.attachTo (icon.button);
-    icon.button.setTitle (title);
     icon.button.onClick = std::move (onClick);
     addAndMakeVisible (icon.button);
 }

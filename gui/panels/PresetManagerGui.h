@@ -37,7 +37,7 @@ private:
         juce::ToggleButton button {};
     };
 
-    void addButton (IconButton&, const juce::String& title, std::function<void()> onClick);
+    void addButton (IconButton&, std::function<void()> onClick);
     juce::Rectangle<float> getRedDotArea() const;
     void updateRedDot();
     void startChangeWatcher();

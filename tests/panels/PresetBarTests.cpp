@@ -315,10 +315,10 @@ TEST_F (PresetBar, SaveAsInAnotherFolderLoadsNothing)
     EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
 }
 
-TEST_F (PresetBar, ClosingTakesAnOpenListChooserOrBoxAlong)
+TEST_F (PresetBar, ClosingTakesAnOpenListOrBoxAlong)
 {
     for (const auto& openSomething :
-         std::vector<std::function<void()>> { [this] { list().showPopup(); }, [this] { clickSaveAs(); },
+         std::vector<std::function<void()>> { [this] { list().showPopup(); },
                                               [this]
                                               {
                                                   bar->saveAs (preset (".hidden"));
@@ -340,4 +340,34 @@ TEST_F (PresetBar, ClosingTakesAnOpenListChooserOrBoxAlong)
         EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
         open();
     }
+}
+
+TEST_F (PresetBar, TheChooserSavesOnlyWhenConfirmedAndClosesWithTheBar)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "Only JUCE's own chooser can be operated from here";
+
+    const auto chooseName = [this] (const char* name)
+    {
+        clickSaveAs();
+        auto* chooser = juce::Component::getCurrentlyModalComponent();
+
+        for (auto* child : dynamic_cast<juce::ResizableWindow&> (*chooser).getContentComponent()->getChildren())
+            if (auto* browser = dynamic_cast<juce::FileBrowserComponent*> (child))
+                browser->setFileName (name);
+
+        return chooser;
+    };
+
+    chooseName ("Cancelled")->exitModalState (0);
+    settle();
+    chooseName ("Kept")->exitModalState (1);
+    settle();
+    chooseName ("Abandoned");
+    bar.reset();
+    settle();
+
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
+    EXPECT_TRUE (preset ("Kept").existsAsFile());
+    EXPECT_EQ (findPresetFiles (processor.presetsFolder).size(), 4);
 }
