@@ -32,11 +32,14 @@ struct Ballistics
         return simd::left (follow (simd::Stereo (envelope), simd::Stereo (input)));
     }
 
-    // Without a branch: whether audio is above its envelope is not something that a processor can predict.
+    // Whether audio is above its envelope cannot be predicted, so both ways are worked out. The faster one ends higher
+    // on the way up and lower on the way down, which picks the right one without a comparison.
     simd::Stereo follow (simd::Stereo envelope, simd::Stereo input) const
     {
-        const auto coefficient = xsimd::select (input > envelope, simd::Stereo (attack), simd::Stereo (release));
-        return (envelope - input) * coefficient + input;
+        const auto attacked = envelope * attack + input * (1 - attack);
+        const auto released = envelope * release + input * (1 - release);
+
+        return attack <= release ? xsimd::max (attacked, released) : xsimd::min (attacked, released);
     }
 
     /** Coefficients: the share of the distance that is left after a sample. */

@@ -15,6 +15,13 @@ double toGain (double decibels)
 {
     return std::pow (10.0, decibels / 20.0);
 }
+
+// Single precision is plenty for a gain, and costs less than half as much.
+Stereo power (Stereo base, float exponent)
+{
+    return simd::stereo (std::pow (float (simd::left (base)), exponent),
+                         std::pow (float (simd::right (base)), exponent));
+}
 } // namespace
 
 void EnvelopeCompressor::prepare (const juce::dsp::ProcessSpec& spec)
@@ -100,7 +107,7 @@ inline double EnvelopeCompressor::curve (double level) const
     const auto relative = level * law.inverseReference;
     const auto acts = parameters.mode == Mode::expander ? relative < 1 : relative > 1;
 
-    return acts ? std::pow (relative, law.exponent) : 1.0;
+    return acts ? std::pow (float (relative), float (law.exponent)) : 1.0;
 }
 
 inline float EnvelopeCompressor::nextGain (double level, bool& limited)
@@ -165,7 +172,8 @@ void EnvelopeCompressor::processBlock (const SampleBlock& block)
 {
     const auto follower = ballistics;
     const auto isRms = parameters.detectorMode == DetectorMode::rms;
-    const Stereo one (1.0), inverseThreshold (mainLaw.inverseReference), exponent (1 / parameters.ratio - 1);
+    const Stereo one (1.0), inverseThreshold (mainLaw.inverseReference);
+    const auto exponent = float (1 / parameters.ratio - 1);
     auto envelope = simd::stereo (envelopes[0], envelopes[1]);
 
     const auto compress = [&] (Stereo x)
@@ -176,7 +184,7 @@ void EnvelopeCompressor::processBlock (const SampleBlock& block)
         if (! xsimd::any (relative > one))
             return x;
 
-        return x * xsimd::exp (exponent * xsimd::log (xsimd::max (relative, one)));
+        return x * power (xsimd::max (relative, one), exponent);
     };
 
     simd::transformFrames (block, block, compress);

@@ -2,11 +2,11 @@
 
 void ModulatedDelayLine::prepare (const juce::dsp::ProcessSpec& spec, double maximumSeconds)
 {
-    sampleRate = spec.sampleRate;
+    samplesPerMs = spec.sampleRate / 1000;
 
-    const auto longest = std::trunc (sampleRate * maximumSeconds);
+    const auto longest = std::trunc (spec.sampleRate * maximumSeconds);
     buffer.resize (size_t (longest) + 1);
-    maximumMs = float (longest * 1000 / sampleRate);
+    maximumMs = float (longest / samplesPerMs);
 
     // A delay left over from a higher sample rate may be longer than the new line.
     targetDelay = std::min (targetDelay, float (longest));

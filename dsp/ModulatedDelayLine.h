@@ -31,12 +31,12 @@ private:
         float delay = 0; // in samples
     };
 
-    float toSamples (float ms) const { return float (std::clamp (ms, 0.0f, maximumMs) * sampleRate / 1000); }
+    float toSamples (float ms) const { return float (std::clamp (ms, 0.0f, maximumMs) * samplesPerMs); }
     float step (double x, float target, Position&);
 
     std::vector<float> buffer { 0.0f };
     Position position;
-    double sampleRate = 44100.0;
+    double samplesPerMs = 44.1;
     float maximumMs = 0, targetDelay = 0, glideCoefficient = 0.001f;
 };
 
@@ -47,7 +47,8 @@ inline float ModulatedDelayLine::step (double x, float target, Position& at)
 
     at.delay += (target - at.delay) * glideCoefficient;
 
-    if (std::abs (target - at.delay) < snapDistance) [[unlikely]]
+    // The second test makes this a branch, which is hardly ever taken. A selection would hold up every sample.
+    if (std::abs (target - at.delay) < snapDistance && at.delay != target) [[unlikely]]
         at.delay = target;
 
     const auto whole = int (at.delay);

@@ -125,7 +125,7 @@ TEST_F (BBDelay, RepeatsOnlyWithFeedbackAndDiesAway)
         const auto tail = run (constant (1, 200000, 0));
         const auto repeat = tail.getRMSLevel (0, 8640, 900) / tail.getRMSLevel (0, 3840, 900);
 
-        // The loop takes 0.25 * 2.5 of the echo before its gain of 1 / 0.3, and the input 0.5 * 0.3.
+        // Inside, the echo is fed back at 0.625 of the setting, where the input (of level 0.5) enters at a half.
         EXPECT_NEAR (repeat, feedback * 0.625 * 2 * tail.getMagnitude (3840, 900) / 0.5, 0.02);
         EXPECT_LT (tail.getMagnitude (199000, 1000), 1.0e-6);
     }

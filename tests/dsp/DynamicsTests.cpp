@@ -24,6 +24,16 @@ TEST (EnvelopeFollower, RisesAndFallsWithItsTimeConstants)
     }
 }
 
+TEST (Ballistics, UsesTheAttackUpwardsAndTheReleaseDownwardsWhicheverIsFaster)
+{
+    for (const auto& ballistics : { Ballistics { 0.25, 0.75 }, Ballistics { 0.75, 0.25 } })
+    {
+        const auto next = ballistics.follow (simd::stereo (0, 1), simd::stereo (1, 0));
+        EXPECT_EQ (simd::left (next), 1 - ballistics.attack);
+        EXPECT_EQ (simd::right (next), ballistics.release);
+    }
+}
+
 TEST (GainComputer, FollowsItsStaticCurves)
 {
     using enum GainComputer::Mode;
@@ -192,7 +202,7 @@ TEST (CompressorLimiterPair, MatchesThePlainFormulaAndHoldsItsCeiling)
         pair.reset();
 
         const auto output = processed (pair, input);
-        EXPECT_LT (largestDifference (output, expected), 1.0e-9);
+        EXPECT_LT (largestDifference (output, expected), 1.0e-6);
         EXPECT_NEAR (toDb (output.getMagnitude (0, 5000)), -6, 0.02);
     }
 }
