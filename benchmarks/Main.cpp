@@ -1,3 +1,5 @@
+#include "tools/host/Desktop.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
@@ -9,6 +11,7 @@ int main (int argc, char** argv)
         return 1;
 
     const juce::ScopedJuceInitialiser_GUI messageThread;
+    prepareDesktop();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -1,0 +1,123 @@
+#include "core/PresetFiles.h"
+#include "tests/panels/EditorFixture.h"
+
+namespace
+{
+class Recall : public EditorFixture
+{
+protected:
+    /** Moves every parameter as automation would. Input and Output end up where no link could have put them. */
+    Values scramble (int seed)
+    {
+        juce::Random random (seed);
+
+        for (const auto param : allParams)
+        {
+            auto& parameter = processor.getHostParameter (param);
+            const auto value = random.nextFloat();
+            parameter.setValueNotifyingHost (parameter.isBoolean() ? std::round (value) : value);
+        }
+
+        const auto values = getAll();
+        pass (300);
+        EXPECT_EQ (getAll(), values) << "the editor answered automation with changes of its own";
+        return values;
+    }
+
+    void expectRecalled (const Values& expected)
+    {
+        pass (1000);
+
+        for (const auto param : allParams)
+            EXPECT_NEAR (get (param), expected[size_t (param)], 1.0e-6f * std::abs (expected[size_t (param)]) + 1.0e-6f)
+                << idOf (param);
+    }
+
+    void savePreset (const juce::String& name)
+    {
+        const auto& folder = processor.presetsFolder;
+        ASSERT_TRUE (savePresetData (folder, folder.getChildFile (name + presetExtension), saveState (processor)));
+    }
+};
+
+TEST_F (Recall, TheCompareSwitchKeepsTwoCompleteSettings)
+{
+    const auto a = scramble (1);
+    click (At::compare);
+    const auto b = scramble (2);
+
+    click (At::compare);
+    expectRecalled (a);
+    click (At::compare);
+    expectRecalled (b);
+
+    // A new editor knows that B is live, and loads nothing.
+    const auto edited = scramble (3);
+    open();
+    expectRecalled (edited);
+    click (At::compare);
+    expectRecalled (a);
+}
+
+TEST_F (Recall, CopyOverwritesTheOtherSlotOnly)
+{
+    for (const auto seed : { 1, 2 })
+    {
+        const auto copied = scramble (seed);
+        click (At::compareCopy);
+        expectRecalled (copied);
+
+        scramble (seed + 10);
+        click (At::compare);
+        expectRecalled (copied);
+    }
+}
+
+TEST_F (Recall, AReopenedProjectComesBackExactly)
+{
+    const auto saved = scramble (1);
+    const auto project = saveState (processor);
+    scramble (2);
+
+    loadState (processor, project);
+    expectRecalled (saved);
+}
+
+TEST_F (Recall, APresetComesBackExactlyAndLeavesTheWindowAlone)
+{
+    const auto saved = scramble (1);
+    const auto untouched = saveState (processor);
+    processor.setExtraSetting (1000, SettingKey::windowWidth);
+    processor.setExtraSetting (383, SettingKey::windowHeight);
+    processor.setExtraSetting (1, SettingKey::deckOpen);
+    savePreset ("Other layout");
+
+    loadState (processor, untouched);
+    scramble (2);
+    open();
+
+    click (At::nextPreset);
+    expectRecalled (saved);
+
+    open();
+    EXPECT_EQ (getSize(), juce::Point (784, 787));
+}
+
+TEST_F (Recall, TheLinkFollowsAPreset)
+{
+    processor.setExtraSetting (1, SettingKey::link);
+    savePreset ("1 unlinked");
+    processor.setExtraSetting (0, SettingKey::link);
+    savePreset ("2 silent on the link");
+    open();
+
+    for (const auto linked : { false, true })
+    {
+        click (At::nextPreset);
+        pass (50);
+        dragUp (At::input, 50);
+
+        EXPECT_NEAR (get (Param::output), linked ? -get (Param::input) : 0.0f, 0.001f);
+    }
+}
+} // namespace
