@@ -12,6 +12,17 @@ bool isHovered (const juce::Component& control)
     const auto* hovered = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
     return hovered == &control || control.isParentOf (hovered);
 }
+
+juce::ModifierKeys readKeys()
+{
+#if JUCE_WINDOWS
+    // The host usually keeps the keyboard focus, so no event tells of the keys while the mouse rests.
+    return juce::ModifierKeys::getCurrentModifiersRealtime();
+#else
+    // Under X11 that query leaves out Alt, and makes JUCE drop a drag whose events are still queued.
+    return juce::ModifierKeys::getCurrentModifiers();
+#endif
+}
 } // namespace
 
 MomentaryBypass::MomentaryBypass (PluginProcessor& processorIn, juce::Component& panel) : processor (processorIn)
@@ -43,8 +54,7 @@ void MomentaryBypass::poll()
     if (std::ranges::none_of (controls, [this] (auto* c) { return isHovered (*c) || isSuspended (*c); }))
         return;
 
-    // The host usually keeps the keyboard focus, so no event tells of the keys: the system has to be asked.
-    const auto keys = juce::ModifierKeys::getCurrentModifiersRealtime();
+    const auto keys = readKeys();
 
     for (auto* control : controls)
     {
