@@ -1,43 +1,27 @@
 #include "core/LevelMeters.h"
 
-#include <numeric>
-
-namespace
-{
-float rmsLevelDb (const juce::dsp::AudioBlock<const double>& block, size_t channel)
-{
-    const auto* samples = block.getChannelPointer (channel);
-    const auto length = block.getNumSamples();
-    const auto sumOfSquares = std::transform_reduce (samples, samples + length, samples, 0.0);
-
-    return float (juce::Decibels::gainToDecibels (std::sqrt (sumOfSquares / double (length))));
-}
-} // namespace
+#include "engine/Levels.h"
 
 void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
 {
-    // Shorter blocks get a longer window, so that the needles move much the same at any block size.
-    const auto length = size_t (2.0 * std::pow (1024.0 / spec.maximumBlockSize, 0.8));
+    const auto length = LevelWindow::lengthFor (spec.maximumBlockSize, 2.0);
     const auto rmsWindowLength = length >= 1 ? length : 16;
 
     for (auto& channel : channels)
-        channel.window.assign (rmsWindowLength, 0.0f);
+        channel.window.prepare (rmsWindowLength);
 }
 
-void LevelMeters::updateRmsLevel (const juce::dsp::AudioBlock<const double>& block)
+void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
 {
-    const auto left = rmsLevelDb (block, 0);
+    const auto left = float (toDecibels (rmsOf (block, 0)));
 
     channels[0].push (left);
-    channels[1].push (block.getNumChannels() > 1 ? rmsLevelDb (block, 1) : left);
+    channels[1].push (block.getNumChannels() > 1 ? float (toDecibels (rmsOf (block, 1))) : left);
 }
 
 void LevelMeters::Channel::push (float levelDb)
 {
-    std::shift_left (window.begin(), window.end(), 1);
-    window.back() = levelDb;
-
-    const auto mean = std::accumulate (window.begin(), window.end(), 0.0f) / float (window.size());
+    const auto mean = window.push (levelDb);
     auto highest = held.load();
 
     while (highest < mean && ! held.compare_exchange_weak (highest, mean))

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "dsp/SampleBlock.h"
+#include "engine/LevelWindow.h"
 
 #include <array>
 #include <atomic>
-#include <vector>
 
 /** The levels at one point of the chain, left and right, on their way from the audio thread to the needles.
 
@@ -18,7 +18,7 @@ public:
     void prepareMeters (const juce::dsp::ProcessSpec&);
 
     /** Audio thread. A mono block shows on both sides. */
-    void updateRmsLevel (const juce::dsp::AudioBlock<const double>&);
+    void updateRmsLevel (const ConstSampleBlock&);
 
     /** The highest level since the last call, in dB. Any thread. */
     float readAndResetRmsLevel (int channel) { return channels[size_t (channel)].held.exchange (meterFloorDb); }
@@ -28,7 +28,7 @@ private:
     {
         void push (float levelDb);
 
-        std::vector<float> window;
+        LevelWindow window;
         std::atomic<float> held { meterFloorDb };
     };
 

@@ -21,6 +21,9 @@ public:
     /** What the sound follows: the parameter's value, or its neutral value while the control is suspended. */
     float getGated (Param) const;
 
+    /** The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency. */
+    bool hasLatency() const { return isOn (Param::modulationOn) && ! isOn (Param::flange); }
+
     void set (Param, float value);
 
     /** Suspends or restores a control. Returns false, and does nothing, if it is not one that can be suspended. */

@@ -1,5 +1,6 @@
 #include "core/PluginProcessor.h"
 
+#include "core/BlockProcessor.h"
 #include "core/Folders.h"
 #include "core/PresetFiles.h"
 #include "core/SharedSettings.h"
@@ -8,7 +9,6 @@ namespace
 {
 constexpr int changeWatcherMs = 1000;
 constexpr int fadeTickMs = 30;
-constexpr float modulationLatencyMs = 1.1f;
 } // namespace
 
 PluginProcessor::PluginProcessor (const juce::File& documents)
@@ -17,7 +17,8 @@ PluginProcessor::PluginProcessor (const juce::File& documents)
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
       documentsFolder (documents),
       presetsFolder (getPresetsFolder (documents)),
-      valueTreeState (*this, nullptr, StateTag::root, createParameterLayout())
+      valueTreeState (*this, nullptr, StateTag::root, createParameterLayout()),
+      audio (std::make_unique<BlockProcessor> (mirrors, tapeSwitches))
 {
     refreshSystemInfo();
 
@@ -67,30 +68,59 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
     const juce::dsp::ProcessSpec spec { sampleRate, juce::uint32 (std::max (1, maximumBlockSize)),
                                         juce::uint32 (getMainBusNumInputChannels()) };
 
-    inputMeters.prepareMeters (spec);
-    outputMeters.prepareMeters (spec);
-
     fxDimming = decodeSwitch (getDefaultSetting (SettingKey::fxDimming), fxDimmingDefault);
 
     resendParameters();
     tapeSwitches.skipFade();
+    audio->prepare (spec);
 }
 
-void PluginProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
+void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    audio->process (buffer, { .playing = updateHostIsPlaying(), .offline = isNonRealtime() });
+}
 
-void PluginProcessor::processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) {}
+void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    audio->process (buffer, { .playing = updateHostIsPlaying(), .offline = isNonRealtime() });
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    audio->processBypassed (buffer);
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    audio->processBypassed (buffer);
+}
+
+bool PluginProcessor::updateHostIsPlaying()
+{
+    const auto* head = getPlayHead();
+    const auto position = head != nullptr ? head->getPosition() : juce::nullopt;
+
+    return hostIsPlaying = position.hasValue() && position->getIsPlaying();
+}
 
 float PluginProcessor::readAndResetRmsLevel (bool isOutput, int channel)
 {
-    return (isOutput ? outputMeters : inputMeters).readAndResetRmsLevel (channel);
+    return (isOutput ? audio->outputMeters : audio->inputMeters).readAndResetRmsLevel (channel);
 }
 
 std::array<double, numBands> PluginProcessor::getHeldBandGains() const
 {
-    return {};
+    std::array<double, numBands> gains {};
+    std::ranges::transform (audio->chain.modules.bands, gains.begin(),
+                            [] (const SubProcessor& band) { return band.gainHolder.getValue(); });
+    return gains;
 }
 
-void PluginProcessor::resetHeldBandGains() {}
+void PluginProcessor::resetHeldBandGains()
+{
+    for (auto& band : audio->chain.modules.bands)
+        band.gainHolder.reset();
+}
 
 void PluginProcessor::updateLatency()
 {
@@ -100,11 +130,8 @@ void PluginProcessor::updateLatency()
         return;
 
     do
-    {
-        // The flanger mixes the delayed signal with the direct one, so its delay is the effect and not latency.
-        const auto delayed = mirrors.isOn (Param::modulationOn) && ! mirrors.isOn (Param::flange);
-        setLatencySamples (delayed ? int (double (modulationLatencyMs / 1000.0f) * getSampleRate()) : 0);
-    } while (--latencyRequests > 0);
+        setLatencySamples (mirrors.hasLatency() ? WowFlutterModule::getLatency (getSampleRate()) : 0);
+    while (--latencyRequests > 0);
 }
 
 //======================================================================================================================

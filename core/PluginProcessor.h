@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Identifiers.h"
-#include "core/LevelMeters.h"
 #include "core/ParameterMirrors.h"
 #include "core/ProcessWideSettings.h"
 #include "core/StateTree.h"
 #include "core/TapeSwitches.h"
 #include "engine/InternalParameters.h"
+
+class BlockProcessor;
 
 /** The plug-in as the host and the editor see it. */
 class PluginProcessor final : public juce::AudioProcessor,
@@ -51,6 +52,8 @@ public:
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     void processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<double>&, juce::MidiBuffer&) override;
 
     void timerCallback (int timerId) override;
 
@@ -115,11 +118,12 @@ private:
     void handleRequests();
     void startTapeSwitchFade();
     void updateLatency();
+    bool updateHostIsPlaying();
 
     StateTree stateTree { valueTreeState };
     ParameterMirrors mirrors;
     TapeSwitches tapeSwitches { mirrors };
-    LevelMeters inputMeters, outputMeters;
+    const std::unique_ptr<BlockProcessor> audio;
 
     std::atomic<bool> fxDimming { fxDimmingDefault };
     std::atomic<bool> watchingForChanges { false };
