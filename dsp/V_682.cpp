@@ -64,7 +64,7 @@ void foldSines (std::span<float> values)
 }
 } // namespace
 
-V_682::V_682 (stk::DSPContext& context) : dcBlockers { OnePoleHP (context), OnePoleHP (context) }
+V_682::V_682 (stk::DSPContext& context) : dcBlockers { OnePoleLP (context), OnePoleLP (context) }
 {
     // The blockers start at the folder's offset, so that silence does not begin with a thump.
     std::array<float, Floats::size> silence {};
@@ -136,7 +136,7 @@ void V_682::blockDc (std::span<float> values, std::span<const float> drives, int
 
     // A sample without drive is bypassed: it gets nothing from the folder, and the blocker does not see it.
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = drives[i] > 0 ? folderGain * blocker.highPass (values[i]) : 0.0f;
+        values[i] = drives[i] > 0 ? folderGain * float (values[i] - blocker.lowPass (values[i])) : 0.0f;
 
     dcBlockers[channel] = blocker;
 }

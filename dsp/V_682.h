@@ -52,5 +52,5 @@ private:
     float drive = 0;
     Shaper shaper = Shaper::cubic;
     juce::SmoothedValue<double> driveRamp;
-    std::array<OnePoleHP, 2> dcBlockers;
+    std::array<OnePoleLP, 2> dcBlockers;
 };
