@@ -114,13 +114,16 @@ TEST_F (Bundle, PassesMonoAndStereoAudioInBothPrecisions)
     }
 }
 
-TEST_F (Bundle, LeavesEverySampleAloneWhileTheHostBypassesIt)
+TEST_F (Bundle, OnlyDelaysByItsLatencyWhileTheHostBypassesIt)
 {
     plugin->getBypassParameter()->setValue (1);
     findParameter (*plugin, "Input").setValue (1);
 
     const Pass<double> pass (*plugin, 2);
-    EXPECT_TRUE (pass.output == pass.input);
+    const auto latency = plugin->getLatencySamples();
+    const auto* output = pass.output.getReadPointer (0);
+
+    EXPECT_TRUE (std::equal (output + latency, output + pass.output.getNumSamples(), pass.input.getReadPointer (0)));
 }
 
 TEST_F (Bundle, GivesANewInstanceTheStateThatTheHostSaved)
