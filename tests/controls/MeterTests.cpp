@@ -123,6 +123,58 @@ TEST_F (Meter, AReadoutTurnsRedFromMinusThreeDecibels)
     EXPECT_EQ (reddest ({ 150, 179 }), 0);
 }
 
+TEST_F (Meter, TheBacklightGlowsOnlyWhileTheTapeWorksOnAPlayingSignal)
+{
+    constexpr int blockSize = 512;
+    prepare (processor, 48000.0, blockSize);
+
+    juce::AudioBuffer<double> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    juce::Random random (1);
+
+    for (int block = 0; block < 100; ++block)
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            std::generate_n (buffer.getWritePointer (channel), blockSize, [&] { return random.nextDouble() - 0.5; });
+
+        processor.processBlock (buffer, midi);
+    }
+
+    auto totalDb = 0.0f;
+
+    for (const auto gainDb : processor.getHeldBandGains())
+        totalDb += std::abs (float (gainDb));
+
+    ASSERT_GT (totalDb, 0.5f);
+
+    struct Case
+    {
+        bool playing;
+        float through, rmsDb, opacity;
+    };
+
+    const auto meter = makeMeter (1);
+    const juce::Rectangle<int> aboveNeedles (202, 30);
+
+    for (const auto& c : { Case { true, 0, -58, std::min (totalDb / 10, 1.0f) }, Case { true, 0, -59, 0 },
+                           Case { false, 0, -10, 0 }, Case { true, 1, -10, 0 } })
+    {
+        processor.hostIsPlaying = c.playing;
+        setPlain (processor, Param::tape, c.through);
+        inputDb = c.rmsDb;
+        clock.advance (tickMs);
+
+        const auto glow = [&c] (juce::Graphics& g)
+        {
+            for (const auto picture : { Picture::overloadRightMid, Picture::overloadRightHigh })
+                Filmstrip (picture).draw (g, { 202.0f, 101.0f }, 0, c.opacity);
+        };
+
+        EXPECT_TRUE (looksLike (snapshot (*meter).getClippedImage (aboveNeedles), paintImage (aboveNeedles, glow)))
+            << c.playing << ' ' << c.through << ' ' << c.rmsDb;
+    }
+}
+
 TEST_F (Meter, RepaintsOnlyWhileSomethingMoves)
 {
     const auto meter = makeMeter (0);
