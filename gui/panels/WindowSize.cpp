@@ -22,7 +22,7 @@ void WindowSize::applyLimitsTo (juce::ComponentBoundsConstrainer& constrainer) c
 
 juce::Rectangle<int> WindowSize::fit (double storedWidth, double storedHeight) const
 {
-    if (! (storedWidth > 0.0 && storedHeight > 0.0))
+    if (const auto bothPositive = storedWidth > 0.0 && storedHeight > 0.0; ! bothPositive) // NaN is not
         return minimum;
 
     const auto aspectRatio = minimum.toDouble().getAspectRatio();
