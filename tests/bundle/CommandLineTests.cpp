@@ -53,6 +53,9 @@ TEST_F (CommandLine, RendersWithPlainValuesAtTheRateAndLengthOfTheInput)
     EXPECT_EQ (render.sampleRate, 44100);
     ASSERT_EQ (render.samples.getNumChannels(), 2);
     ASSERT_EQ (render.samples.getNumSamples(), length);
+
+    const auto gain = render.samples.getRMSLevel (0, 0, length) / music.samples.getRMSLevel (0, 0, length);
+    EXPECT_NEAR (juce::Decibels::gainToDecibels (gain), -6, 0.2);
 }
 
 TEST_F (CommandLine, AnswersAMistakeWithOneLineAndLeavesTheOutputAlone)

@@ -50,10 +50,9 @@ local function level() return track:peak_meter():meter_level(0, ARDOUR.MeterType
 local function latency() return tape:to_insert():signal_latency() end
 
 api.set_processor_param(tone, 1, 0.05)
-await("the level of a -26 dB tone", level, -26, 3)
-local unity = level()
+await("the level of a -26 dB tone", level, -26, 1)
 set("Output", 1)
-await("the level with Output at 18 dB", level, unity + 18, 1)
+await("the level with Output at 18 dB", level, -8, 1)
 
 await("the latency", latency, 52, 0)
 set("Flange SW", 1)
