@@ -111,12 +111,13 @@ void messageThread (benchmark::State& state, bool playing, double targetPercent)
     state.counters["target"] = targetPercent;
 }
 
-constexpr int rounds = 5;
+void fiveRounds (benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations (5)->Unit (benchmark::kMillisecond);
+}
 } // namespace
 
-// clang-format off
-BENCHMARK (firstEditor)->Name ("Editor/open first")->Iterations (rounds)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (secondEditor)->Name ("Editor/open second")->Iterations (rounds)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (messageThread, playing, true, 15.0)->Name ("Editor/playing")->Iterations (rounds)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (messageThread, stopped, false, 5.0)->Name ("Editor/stopped")->Iterations (rounds)->Unit (benchmark::kMillisecond);
-// clang-format on
+BENCHMARK (firstEditor)->Name ("Editor/open first")->UseManualTime()->Apply (fiveRounds);
+BENCHMARK (secondEditor)->Name ("Editor/open second")->UseManualTime()->Apply (fiveRounds);
+BENCHMARK_CAPTURE (messageThread, playing, true, 15.0)->Name ("Editor/playing")->Apply (fiveRounds);
+BENCHMARK_CAPTURE (messageThread, stopped, false, 5.0)->Name ("Editor/stopped")->Apply (fiveRounds);

@@ -48,8 +48,7 @@ private:
     PictureButton menuButton { *this, ButtonImage::menu };
     ParameterButton bypassButton { *this, plugin, Param::bypass, ButtonImage::bypass };
     ParameterButton polarityButton { *this, plugin, Param::polarity, ButtonImage::phase };
-    ParameterButton hissDimButton { *this, plugin, Param::hissDim,
-                                    ButtonImage::phase }; // never placed: the menu flips it
+    ParameterButton hissDimButton { *this, plugin, Param::hissDim, ButtonImage::phase }; // unseen: the menu flips it
     ParameterSlider widenerKnob { *this, plugin, Param::widener, LAFs::SliderImage::widener };
     PresetManagerGui presetBar { plugin };
     PictureButton compareSwitch { *this, ButtonImage::compare };

@@ -43,62 +43,38 @@ TEST_F (Closing, OneOfTwoEditorsLeavesTheOtherWhole)
 
 TEST_F (Closing, InTheMiddleOfAnythingLeavesNoWindowBehind)
 {
-    const std::pair<const char*, std::function<void()>> interruptions[] {
-        { "the menu", [this] { click (At::menu); } },
-        { "a choice from the menu on its way",
-          [this]
-          {
-              click (At::menu);
-              juce::Component::getCurrentlyModalComponent()->exitModalState (1);
-          } },
-        { "the missing guide's alert", [this] { chooseFromMenu (4); } },
-        { "the About window",
-          [this]
-          {
-              chooseFromMenu (1);
-              pass (50);
-          } },
-        { "the preset list",
-          [this]
-          {
-              click ({ 392, 13 });
-              pass (0);
-          } },
-        { "the file chooser",
-          [this]
-          {
-              click ({ 487, 13 });
-              pass (0);
-          } },
-        { "a value being typed",
-          [this]
-          {
-              hover (At::input);
-              pass (200);
-              click ({ 280, 600 });
-          } },
-        { "the fade of the reels",
-          [this]
-          {
-              set (Param::formula, 1);
-              set (Param::tape, 1);
-              pass (80);
-          } },
-        { "the fade to another height",
-          [this]
-          {
-              click (At::deckToggle);
-              pass (25);
-          } },
+    struct Case
+    {
+        const char* what;
+        bool isModal;
+        std::function<void()> begin;
     };
 
-    for (const auto& [what, interrupt] : interruptions)
+    const auto chooseAbout = [] { juce::Component::getCurrentlyModalComponent()->exitModalState (1); };
+
+    // clang-format off
+    const Case cases[] {
+        { "the menu",                   true,  [&] { click (At::menu); } },
+        { "a choice on its way",        false, [&] { click (At::menu); chooseAbout(); } },
+        { "the missing guide's alert",  true,  [&] { chooseFromMenu (4); } },
+        { "the About window",           false, [&] { chooseFromMenu (1); pass (50); } },
+        { "the preset list",            true,  [&] { window.press (*editor, { 392, 13 }); pass (0); } },
+        { "the system's file chooser",  false, [&] { click ({ 487, 13 }); } },
+        { "a value being typed",        true,  [&] { hover (At::input); pass (200); click ({ 280, 600 }); } },
+        { "the fades of the reels",     false, [&] { set (Param::formula, 1); set (Param::tape, 1); pass (80); } },
+        { "the fade to another height", false, [&] { click (At::deckToggle); pass (25); } },
+    };
+    // clang-format on
+
+    for (const auto& [what, isModal, begin] : cases)
     {
         SCOPED_TRACE (what);
         open();
-        interrupt();
+        begin();
+        EXPECT_TRUE (! isModal || juce::Component::getCurrentlyModalComponent() != nullptr);
 
         editor.reset();
+        window.release();
         pass (1000);
 
         EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);

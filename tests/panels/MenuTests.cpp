@@ -31,7 +31,6 @@ TEST_F (Menu, ItsTwoSwitchesFlipAndShowTheirState)
                                "Dark Mode (11 English, 13 German, 15 Japanese)), 17 Set Default Size, "
                                "18 Audio Dimming Transition*, 19 Hiss Dim");
 
-    processor.setDefaultSetting (0, SettingKey::presetIndex);
     chooseFromMenu (18);
     chooseFromMenu (19);
     EXPECT_THAT (describeMenu(), testing::EndsWith ("Transition, 19 Hiss Dim*"));
