@@ -1,0 +1,1 @@
+"""Draws the pictures of the plug-in. See README.md in the folder above."""

@@ -1,0 +1,1 @@
+"""The materials, measurements and hardware that several pictures share."""

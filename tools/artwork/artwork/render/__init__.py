@@ -1,0 +1,1 @@
+"""A small renderer for machined parts. It knows nothing of the tape machine."""
