@@ -27,7 +27,7 @@ class Formula(NamedTuple):
 
 
 AMBER_456 = Formula("456", 0xD8963E, 0x562A12, 0x2A1604)
-BLUE_900 = Formula("900", 0x3C74BC, 0x262C40, 0xEEF2F6)
+BLUE_900 = Formula("900", 0x3C74BC, 0x28304A, 0xEEF2F6)
 
 
 def flange(angle):
@@ -66,7 +66,7 @@ def upper_flange(stage, formula, angle):
     stage.dim(stage.cast(outline, 16), 9, 0.62, TAPE_TOP - 3)
     stage.wall(outline, metal.but(grain=None, texture=None), UPPER_FLANGE - FLANGE_THICKNESS, UPPER_FLANGE)
     stage.face(outline, metal.but(colour=0xF2E8D8, metal=0.8, grain=None, texture=None), chamfer(3, 0.42), UPPER_FLANGE)
-    stage.face(outline.grown(-2), metal, z=UPPER_FLANGE, relief=dome(2600))
+    stage.face(outline.grown(-2), metal, z=UPPER_FLANGE, relief=dome(3800))
 
     lettering = Drawing().arc((0, 0), 264, 0, 360, 1.2)
     for spoke in range(WINDOWS):

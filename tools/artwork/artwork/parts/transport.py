@@ -25,22 +25,23 @@ class Wheel(NamedTuple):
     def outline(self):
         return circle(self.radius, self.centre)
 
-    def mirrored(self):
-        return self._replace(centre=(2 * MIDDLE - self.centre[0], self.centre[1]))
+    def and_its_mirror(self):
+        return self, self._replace(centre=(2 * MIDDLE - self.centre[0], self.centre[1]))
 
 
 SUPPLY = Wheel((394, 587), 236)
-TAKE_UP = SUPPLY.mirrored()._replace(radius=150)
-TENSION_ROLLERS = (_roller := Wheel((132, 846), 22), _roller.mirrored())
-GUIDES = (_guide := Wheel((594, 944), 22, -1), _guide.mirrored())
+TAKE_UP = Wheel((1174, 587), 150)
+TENSION_ROLLERS = Wheel((132, 846), 22).and_its_mirror()
+GUIDES = Wheel((594, 944), 22, -1).and_its_mirror()
 CAPSTAN = Wheel((MIDDLE, 940), 56)
 PINCH_ROLLER = Wheel((MIDDLE, 1025), 28, -1)
 THREADING = (SUPPLY, TENSION_ROLLERS[0], GUIDES[0], CAPSTAN, GUIDES[1], TENSION_ROLLERS[1], TAKE_UP)
 
-PINCH_ARM = rod(PINCH_ROLLER.centre, (884, 1052), 14)
-HEAD_PLATE = polygon([(700, 752), (868, 752), (900, 800), (900, 950), (830, 1000), (738, 1000), (668, 950), (668, 800)], 22)
+PINCH_PIVOT = (884, 1052)
+PINCH_ARM = rod(PINCH_ROLLER.centre, PINCH_PIVOT, 14)
+HEAD_PLATE = polygon([(664, 830), (904, 830), (904, 954), (830, 1000), (738, 1000), (664, 954)], 18)
 HEAD_COVER = polygon([(692, 772), (876, 772), (904, 815), (904, 858), (664, 858), (664, 815)], 14)
-HEAD_OFFSETS = (-119, -79, 79, 119)
+HEAD_OFFSETS = (-117, 117, -78, 78)  # far ones first
 
 # Heights above the deck
 PLATE_TOP, ROLLER_TOP, HEAD_TOP, COVER_TOP = 7, 54, 60, 72
@@ -72,7 +73,7 @@ def _heads():
     touch_x, touch_y = _contact(CAPSTAN, bearing)
     for offset in HEAD_OFFSETS:
         y = touch_y + (MIDDLE - abs(offset) - touch_x) * math.tan(math.radians(bearing))
-        yield (MIDDLE + offset, y - 25), math.copysign(180 - bearing % 360, offset)
+        yield (MIDDLE + offset, y - 27), math.copysign(bearing % 360 - 180, -offset)
 
 
 def _arm_pivot(roller):
@@ -109,6 +110,24 @@ def _roller_cap(stage, wheel):
     stage.face(circle(8, wheel.centre), palette.DARK_TURNED, chamfer(1.5, -0.5), ROLLER_TOP)
 
 
+def _head(stage, bearing):
+    """A shielding can with a curved face, in which the cores of the two tracks show."""
+    can = (box(Rect.around(0, 0, 32, 48), 3) & circle(30, (0, -6))).turned(bearing)
+    stage.shadow(can, 10, 0.7, PLATE_TOP)
+    stage.wall(can.grown(1.6), palette.BLACK_PLASTIC, PLATE_TOP, HEAD_TOP - 2)
+    stage.wall(can, palette.CHROME.but(roughness=0.05, metal=0.85), PLATE_TOP + 4, HEAD_TOP, foot=0.7)
+    core = box(Rect.around(0, 23.5, 15, 1)).turned(bearing)
+    for bottom in (reel.TAPE_BOTTOM + 2, reel.TAPE_TOP - 12):
+        stage.wall(core, palette.BRASS.but(colour=0x70542C, metal=0.4), bottom, bottom + 9)
+    stage.face(can, palette.BRUSHED, chamfer(2.5, 0.45), HEAD_TOP, dome(110))
+    hardware.screw(stage, 0, -3, 6, HEAD_TOP, palette.BRASS)
+
+
+def _lever(stage, outline, top):
+    stage.wall(outline, palette.DARK_STEEL, top - 6, top)
+    stage.face(outline, palette.BRUSHED, chamfer(2.5, 0.45), top, dome(300))
+
+
 def _head_block(stage):
     stage.solid(HEAD_PLATE, palette.BLACK_ENAMEL, 0, PLATE_TOP, chamfer(2.5))
     stage.wall(HEAD_COVER.grown(-3), palette.BLACK_PLASTIC, PLATE_TOP, COVER_TOP - 9)
@@ -119,10 +138,7 @@ def _head_block(stage):
         hardware.screw(stage, x, 832, 8, COVER_TOP)
 
     for centre, bearing in _heads():
-        can = box(Rect.around(0, 0, 33, 46), 14).turned(bearing).moved(*centre)
-        stage.wall(can, palette.CHROME.but(roughness=0.05), PLATE_TOP, HEAD_TOP, foot=0.7)
-        stage.face(can, palette.STEEL, fillet(4, 0.7), HEAD_TOP, dome(70))
-        hardware.screw(stage, *centre, 6, HEAD_TOP, palette.BRASS)
+        _head(stage.at(*centre), bearing)
 
     stage.wall(CAPSTAN.outline.grown(-1), palette.CHROME, PLATE_TOP, HEAD_TOP)
 
@@ -130,7 +146,7 @@ def _head_block(stage):
 def mechanism(stage, is_threaded):
     """Everything between the reels but the two turning tops."""
     for roller in TENSION_ROLLERS:
-        stage.solid(_tension_arm(roller), palette.STEEL, 2, 8)
+        _lever(stage, _tension_arm(roller), 8)
         hardware.screw(stage, *_arm_pivot(roller), 8, 8)
         _roller_foot(stage, roller)
         _roller_body(stage, roller)
@@ -147,9 +163,9 @@ def mechanism(stage, is_threaded):
     for wheel in (*TENSION_ROLLERS, *GUIDES):
         _roller_cap(stage, wheel)
 
-    stage.solid(PINCH_ARM, palette.STEEL, 3, 12)
-    hardware.screw(stage, 884, 1052, 8, 12)
-    stage.solid(PINCH_ROLLER.outline, palette.RUBBER, 14, ROLLER_TOP - 3, fillet(4))
+    _lever(stage, PINCH_ARM, 12)
+    hardware.screw(stage, *PINCH_PIVOT, 8, 12)
+    stage.solid(PINCH_ROLLER.outline, palette.RUBBER, 13, ROLLER_TOP - 3, fillet(4))
 
 
 def turning_tops(stage, turns):

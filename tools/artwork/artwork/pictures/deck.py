@@ -7,7 +7,7 @@ from ..parts import hardware, keycaps, palette, reel, transport
 from ..parts.hardware import INSIDE_LEFT, INSIDE_RIGHT
 from ..render.canvas import Rect
 from ..render.drawing import Drawing
-from ..render.shapes import box, circle, ring, rod
+from ..render.shapes import box, circle, polar, ring
 from ..render.stage import FROM_ABOVE, Stage, chamfer, fillet
 
 HEIGHT = 660
@@ -16,6 +16,7 @@ CONSOLES = (Rect.between(INSIDE_LEFT - 22, CONSOLE_TOP, 552, RAIL_TOP),
             Rect.between(1004, CONSOLE_TOP, INSIDE_RIGHT + 22, RAIL_TOP))
 HEAD_BLOCK_AREA = Rect(644, 319, 281, 265)
 CAPSTAN_AREA = Rect(709, 387, 150, 201)
+CAPSTAN_TURNS = 1.5  # in a loop, which is about what it takes to pull the tape off a third of the supply reel
 
 
 class Lamp(NamedTuple):
@@ -48,19 +49,33 @@ def _top_plate(stage, is_threaded):
     for y in range(290, 420, 26):
         hardware.slot(stage, (724, y), (844, y), 5)
 
-    for wheel in (transport.SUPPLY, transport.TAKE_UP):
+    stage.dim(plate.grown(400) - box(plate.bounds.grown(-10), 300), 260, 0.4)
+
+    for name, wheel in (("SUPPLY", transport.SUPPLY), ("TAKE-UP", transport.TAKE_UP)):
         spindle = stage.at(*wheel.centre)
-        spindle.face(circle(138), palette.DARK_STEEL, chamfer(3, -0.55))
-        spindle.fill(circle(135), palette.GAP)
-        spindle.solid(circle(128), palette.TURNED, 0, 11, chamfer(3), palette.STEEL)
+        _turntable(spindle)
         if is_threaded:
             spindle.haze(spindle.cast(circle(reel.RADIUS), 50), 0x000000, 56, 0.55)
             spindle.haze(spindle.cast(circle(reel.RADIUS - 4), 14), 0x000000, 15, 0.38)
         else:
-            spindle.face(ring(94, 116), palette.RUBBER, fillet(2), 12)
-            spindle.dim(spindle.cast(circle(76), 30), 22, 0.6, 11)
-            spindle.wall(circle(72), palette.STEEL, 11, 34)
-            reel.hub(spindle, 20, 34)
+            _empty_spindle(spindle, name)
+
+
+def _turntable(stage):
+    stage.face(circle(138), palette.DARK_STEEL, chamfer(3, -0.55))
+    stage.fill(circle(135), palette.GAP)
+    stage.solid(circle(128), palette.TURNED, 0, 11, chamfer(3), palette.STEEL)
+
+
+def _empty_spindle(stage, name):
+    """With the marks that a reel hides: its name, and an arrow the way it turns."""
+    marks = Drawing().text(name, (0, 205), 36, tracking=0.16, stretch=0.72).arc((0, 0), 205, -135, 135, 3)
+    marks.polygon([polar(195, -134), polar(215, -134), polar(205, -143)])
+    stage.print(marks, palette.IVORY, 0.7)
+    stage.face(ring(94, 116), palette.RUBBER, fillet(2), 12)
+    stage.dim(stage.cast(circle(76), 30), 22, 0.6, 11)
+    stage.wall(circle(72), palette.STEEL, 11, 34)
+    reel.hub(stage, 20, 34)
 
 
 def _back_wall(stage):
@@ -140,7 +155,7 @@ def _head_block(picture):
 def _capstan(picture):
     for frame in range(picture.frames):
         canvas = picture.canvas(CAPSTAN_AREA)
-        transport.turning_tops(Stage(canvas, FROM_ABOVE), frame / picture.frames)
+        transport.turning_tops(Stage(canvas, FROM_ABOVE), CAPSTAN_TURNS * frame / picture.frames)
         yield canvas
 
 

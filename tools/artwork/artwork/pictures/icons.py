@@ -121,7 +121,7 @@ def _store_size(picture):
 def _raw_input(picture):
     """Printed on the meter's card: faint while off, black while on."""
     lettering = Drawing().text("RAW", (0, -7), 15, font=BOLD, tracking=0).text("+IN", (0, 8), 15, font=BOLD)
-    for colour, opacity in ((0x5E5850, 0.62), (0x000000, 1)):
+    for colour, opacity in ((0x5A554E, 0.78), (0x000000, 1)):
         stage = Stage(picture.centred_canvas(42, 39))
         stage.print(lettering, colour, opacity)
         yield stage.canvas

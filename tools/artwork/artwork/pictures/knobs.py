@@ -10,6 +10,7 @@ from ..render.shapes import Shape, box, circle, length, polar, polygon, ring, ro
 from ..render.stage import Stage, chamfer, dome, fillet
 
 SWITCH_SIZE = (29.7, 36.9)  # as the panels show it
+GRIP = palette.BLACK_PLASTIC.but(colour=0x161618, gloss=0.055, roughness=0.07)
 
 
 def _fluted(radius, depth, flutes, angle):
@@ -35,11 +36,13 @@ def _knob(size, flutes, cap, picture):
     stage.face(circle(0.6 * r), palette.CHROME, chamfer(0.07 * r, 0.46))
     stage.face(circle(0.55 * r), cap, relief=dome(20 * r))
 
-    line_width = 0.9 + 0.017 * r
+    line_width = 1.25 + 0.013 * r
     for frame in range(picture.frames):
         angle = dials.pointer_angle(frame / (picture.frames - 1))
         stage = Stage(skirt.copy())
-        stage.face(_fluted(0.8 * r, 0.055 * r, flutes, angle), palette.BLACK_PLASTIC, fillet(0.19 * r, 0.85))
+        grip = _fluted(0.8 * r, 0.055 * r, flutes, angle)
+        stage.dim(grip, 0.04 * r, 0.9)
+        stage.face(grip, GRIP, fillet(0.2 * r, 0.8))
         stage.fill(rod(polar(0.6 * r, angle), polar(0.91 * r, angle), line_width), 0xF6F1E2)
         stage.canvas.add(top)
         groove = rod(polar(0.2 * r, angle), polar(0.55 * r, angle), line_width)

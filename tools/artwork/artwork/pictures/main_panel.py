@@ -65,6 +65,9 @@ def _tape_section(stage):
         heading(stage, name, (1368.5, y - 25), 99)
         _key_wells(stage, Rect(1266, y, 102.5, 101), Rect(1368.5, y, 102.5, 101))
 
+    for y in (30, 44, 58):
+        hardware.slot(stage, (1286, y), (1436, y), 2.6)
+
     dials.dial(stage, (1258.6, 481), dials.TRIMMER, dials.HISS)
     stage.print(_hiss_lettering(), palette.IVORY, 0.8)
     legend(stage, "TAPE NOISE", (1322, 481), 17, align=LEFT)

@@ -26,7 +26,7 @@ NEEDLE_LENGTH = 189
 
 RED_FROM_DB = -3  # where the readouts turn red
 NUMERALS_DB = (-60, -30, -20, -15, -10, -6, -3, 0)
-TICKS_DB = (-40, -35, -25, -18, -16, -14, -13, -12, -11, -9, -8, -7, -5, -4, -2, -1)
+TICKS_DB = (-60, -40, -35, -30, -25, *range(-20, 1))
 
 
 def _angle(position):
@@ -50,7 +50,7 @@ def _print_scale(stage, channel):
     black, red = Drawing(), Drawing()
     black.arc(PIVOT, SCALE_RADIUS, _angle(0), _angle_of_level(RED_FROM_DB), 2.2)
     red.arc(PIVOT, SCALE_RADIUS - 2.4, _angle_of_level(RED_FROM_DB), _angle(1), 7)
-    for db in NUMERALS_DB + TICKS_DB:
+    for db in TICKS_DB:
         ink, angle = red if db >= RED_FROM_DB else black, _angle_of_level(db)
         if db in NUMERALS_DB:
             ink.tick(PIVOT, SCALE_RADIUS - 1.1, SCALE_RADIUS + 17, angle, 2.6)
@@ -70,7 +70,7 @@ def window(stage, channel, is_lit):
     stage.face(WINDOW, card)
     _print_scale(stage, channel)
     stage.haze(WINDOW & SHROUD.grown(2), 0x40200A, 4, 0.3)
-    stage.face(circle(104, (202, 264)) & WINDOW, palette.BLACK_PLASTIC, fillet(3, 0.6))
+    stage.face(SHROUD, palette.BLACK_PLASTIC, fillet(3, 0.6))
     stage.face(circle(5.5, (PIVOT[0], 172)), palette.DARK_STEEL, fillet(2), relief=dome(14))
     stage.fill(rod((PIVOT[0] - 4.5, 173.5), (PIVOT[0] + 4.5, 170.5), 0.8), palette.GAP)
     stage.recess(WINDOW, 15, 0.55)
@@ -94,8 +94,8 @@ def _needle(colour, picture):
     for frame in range(picture.frames):
         angle = _angle(frame / (picture.frames - 1))
         stage = Stage(picture.canvas(NEEDLE_AREA))
-        needle = Drawing().polygon([polar(2.4, angle - 90, PIVOT), polar(NEEDLE_LENGTH, angle - 0.28, PIVOT),
-                                    polar(NEEDLE_LENGTH, angle + 0.28, PIVOT), polar(2.4, angle + 90, PIVOT)])
+        needle = Drawing().polygon([polar(2.7, angle - 90, PIVOT), polar(NEEDLE_LENGTH, angle - 0.33, PIVOT),
+                                    polar(NEEDLE_LENGTH, angle + 0.33, PIVOT), polar(2.7, angle + 90, PIVOT)])
         stage.at(3, 5).print(needle, 0x3A1C04, 0.33, blur=1.8)
         stage.print(needle, colour)
         stage.erase(SHROUD)
@@ -110,8 +110,8 @@ def _overload(colour, reach, opacity, picture):
     yield stage.canvas
 
 
-_overload_wash = partial(_overload, 0xFF5A14, 85, 0.42)
-_overload_rim = partial(_overload, 0xF01E0A, 26, 0.62)
+_overload_wash = partial(_overload, 0xFF6410, 75, 0.34)
+_overload_rim = partial(_overload, 0xE8200A, 17, 0.6)
 
 PAINTERS = {
     "V563_VU_needle_BLK": partial(_needle, 0x0E0C0A),

@@ -4,6 +4,7 @@ from functools import partial
 
 from ..parts import reel, transport
 from ..render.canvas import Rect
+from ..render.shapes import ring
 from ..render.stage import FROM_ABOVE, Stage
 
 SUPPLY_AREA = Rect(97, 110, 604, 342)
@@ -14,13 +15,15 @@ def _reel(area, wheel, formula, picture):
     # The editor draws the reels over the deck, so whatever stands in front of one has to be in its frames too.
     foreground = picture.canvas(area)
     transport.mechanism(Stage(foreground, FROM_ABOVE), is_threaded=True)
+    elsewhere = ring(reel.RADIUS + 14, 3 * reel.RADIUS, wheel.centre)
+    Stage(foreground, FROM_ABOVE).erase(elsewhere, 4, reel.LOWER_FLANGE)
 
     for frame in range(picture.frames):
         angle = 20 - 360 / reel.WINDOWS * frame / picture.frames
         stage = Stage(picture.canvas(area), FROM_ABOVE, wheel.centre)
         reel.lower_flange(stage, formula, angle)
         reel.tape_pack(stage, formula, wheel.radius)
-        stage.canvas.add_inside(foreground)
+        stage.canvas.add(foreground)
         reel.upper_flange(stage, formula, angle)
         reel.hub(stage, angle)
         yield stage.canvas

@@ -62,11 +62,6 @@ class Canvas:
     def copy(self):
         return copy.deepcopy(self)
 
-    def blank(self):
-        other = self.copy()
-        other.planes[:] = 0
-        return other
-
     def window(self, rect):
         """The rows and columns that `rect` covers."""
         rows = np.searchsorted(self.ys, (rect.y, rect.bottom))
@@ -90,10 +85,6 @@ class Canvas:
     def add(self, layer):
         self.planes *= 1 - layer.planes[3]
         self.planes += layer.planes
-
-    def add_inside(self, layer):
-        """Adds a layer only where this canvas is already painted."""
-        self.planes[:3] = self.planes[:3] * (1 - layer.planes[3]) + layer.planes[:3] * self.planes[3]
 
     def pixels(self):
         """Rows of straight 8-bit RGBA at the final size, all zero where nothing shows."""

@@ -21,7 +21,7 @@ GAMMA = 2.2
 _SOFTBOXES = (
     (-0.24, -0.40, 0.24, 0.15, 2.6),  # the key light, above and to the left,
     (-0.25, -0.36, 0.07, 0.07, 17.0),  # and its hot middle
-    (0.40, -0.27, 0.05, 0.07, 5.0),  # a small lamp to the right
+    (0.40, -0.22, 0.06, 0.06, 8.0),  # a small lamp to the right
     (0.10, -0.80, 0.50, 0.07, 1.5),  # the ceiling
     (-0.62, 0.00, 0.07, 0.34, 1.3),
     (0.58, 0.02, 0.06, 0.36, 0.9),
@@ -45,7 +45,7 @@ def develop(radiance):
 @lru_cache
 def _studio(roughness):
     y, x = np.mgrid[-_MAP_REACH:_MAP_REACH:_MAP_SIZE * 1j, -_MAP_REACH:_MAP_REACH:_MAP_SIZE * 1j].astype(np.float32)
-    room = 0.03 + 0.36 * smoothstep(0.30, -0.25, y + 0.25 * x) * smoothstep(0.8, 0.3, length(x, y))
+    room = 0.03 + 0.34 * smoothstep(0.30, -0.25, y + 0.25 * x) * smoothstep(0.8, 0.3, length(x, y))
     for cx, cy, half_width, half_height, brightness in _SOFTBOXES:
         bent_x, bent_y = (x - cx) * (1 + 0.5 * y * y), (y - cy) * (1 + 0.5 * x * x)
         extent = ((bent_x / half_width) ** 4 + (bent_y / half_height) ** 4) ** 0.25

@@ -93,9 +93,10 @@ class Stage:
         span = round(drop / self.canvas.step_y) + 1
         coverage = maximum_filter1d(outline, span, axis=0, mode="constant", origin=(span - 1) // 2)
         rows = np.arange(len(y))[:, None]
-        source = np.minimum(np.maximum.accumulate(np.where(outline > 0, rows, 0), axis=0), len(y) - 1)
+        source = np.maximum.accumulate(np.where(outline > 0, rows, 0), axis=0)
         depth = np.clip((rows - source) / span, 0, 1).astype(np.float32)
-        nx = np.take_along_axis(gx / (length(gx, gy) + 1e-6), source, axis=0)
+        just_outside = np.minimum(source + 1, len(y) - 1)  # inside a thin part, the gradient is not to be trusted
+        nx = np.take_along_axis(gx / (length(gx, gy) + 1e-6), just_outside, axis=0)
 
         x = np.broadcast_to(x, nx.shape)
         self._shade(window, coverage, material, x, depth * drop, 0.95 * nx, 0.22 * depth - 0.14, 1 - foot * depth**2)
@@ -137,8 +138,8 @@ class Stage:
         if window:
             self.canvas.darken(window, amount * smoothstep(softness, -softness, shape.distance(x, y)))
 
-    def erase(self, shape, softness=0.5):
-        window, x, y = self._samples(shape.bounds.grown(softness + 1), 0)
+    def erase(self, shape, softness=0.5, z=0):
+        window, x, y = self._samples(shape.bounds.grown(softness + 1), z)
         if window:
             self.canvas.erase(window, smoothstep(softness, -softness, shape.distance(x, y)))
 

@@ -31,7 +31,7 @@ def brushed(depth):
 
 def turned(depth, pitch=0.8):
     """The rings that a lathe leaves. They look the same at every angle."""
-    radii = np.arange(0, 400, 0.1, dtype=np.float32)
+    radii = np.arange(0, 512, 0.1, dtype=np.float32)
     rings = 1 + depth * (noise(radii / pitch, radii * 0) + 0.5 * noise(radii / (5 * pitch), radii * 0 + 7))
     return lambda x, y: rings.take((length(x, y) * 10).astype(np.int32), mode="clip")
 
