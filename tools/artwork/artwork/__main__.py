@@ -13,8 +13,8 @@ from PIL import Image
 from .catalogue import CATALOGUE
 from .pictures import PAINTERS
 
-# Pictures with more pixels than this get a palette, which makes them a third of the size and quicker to decode.
-MOST_TRUE_COLOUR_PIXELS = 10_000_000
+# Longer strips get a palette, which makes them a third of the size and quicker to decode.
+MOST_TRUE_COLOUR_FRAMES = 4
 
 
 def write(folder, name):
@@ -27,7 +27,7 @@ def write(folder, name):
     is_opaque = pixels[..., 3].min() == 255
     Image.fromarray(pixels[..., :3] if is_opaque else pixels).save(path)
 
-    if pixels[..., 0].size > MOST_TRUE_COLOUR_PIXELS:
+    if picture.frames > MOST_TRUE_COLOUR_FRAMES:
         # Dither would differ from frame to frame, and crawl.
         subprocess.run(["pngquant", "--nofs", "--speed=2", "--strip", "--force", "--output", path, path], check=True)
     return path

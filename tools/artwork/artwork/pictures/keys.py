@@ -25,8 +25,7 @@ PAINTERS = {
     "V563_BTN_THRU": partial(_key, "THRU", 27, keycaps.YELLOW),
     "V563_BTN_15": partial(_key, "15", 33, keycaps.RED),
     "V563_BTN_30": partial(_key, "30", 33, keycaps.GREEN),
-    # The editor lights the file named 900 for formula 0, which the host calls 456. The lettering follows the host.
-    "V563_BTN_900": partial(_key, "456", 30, keycaps.AMBER),
-    "V563_BTN_456": partial(_key, "900", 30, keycaps.BLUE),
+    "V563_BTN_456": partial(_key, "456", 30, keycaps.AMBER),
+    "V563_BTN_900": partial(_key, "900", 30, keycaps.BLUE),
     "V563_BTN_FX": partial(_key, "FLANGE", 17, keycaps.PURPLE),
 }

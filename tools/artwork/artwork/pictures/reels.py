@@ -32,10 +32,9 @@ def _reel(area, wheel, formula, picture):
 _supply = partial(_reel, SUPPLY_AREA, transport.SUPPLY)
 _take_up = partial(_reel, TAKE_UP_AREA, transport.TAKE_UP)
 
-# The editor shows the files named 900 for formula 0, which the host calls 456. The reels follow the host.
 PAINTERS = {
-    "V563_TAPE_reel_L_900_still": partial(_supply, reel.AMBER_456),
-    "V563_TAPE_reel_L_456_still": partial(_supply, reel.BLUE_900),
-    "V563_TAPE_reel_R_900_still": partial(_take_up, reel.AMBER_456),
-    "V563_TAPE_reel_R_456_still": partial(_take_up, reel.BLUE_900),
+    "V563_TAPE_reel_L_456_still": partial(_supply, reel.AMBER_456),
+    "V563_TAPE_reel_L_900_still": partial(_supply, reel.BLUE_900),
+    "V563_TAPE_reel_R_456_still": partial(_take_up, reel.AMBER_456),
+    "V563_TAPE_reel_R_900_still": partial(_take_up, reel.BLUE_900),
 }
