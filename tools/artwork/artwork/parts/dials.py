@@ -63,13 +63,13 @@ def dial(stage, centre, size, scale):
 
     for value, text in scale.numerals.items():
         angle = pointer_angle(scale.position(value))
-        x, y = polar(inner + size.tick_length + 0.62 * size.numeral_size, angle, centre)
+        x, y = polar(inner + size.tick_length + 0.68 * size.numeral_size, angle, centre)
         if size is SMALL and abs(angle) > 90:
             x, y = centre[0] + math.copysign(39, angle), centre[1] + 47  # tucked in, clear of the neighbours
         elif size is TRIMMER:
             x, y = x + math.copysign(4.5 * len(text) - 1, angle), y - 6
         else:
-            x += 0.2 * size.numeral_size * (len(text) - 1) * math.sin(math.radians(angle))
+            x += 0.24 * size.numeral_size * (len(text) - 1) * math.sin(math.radians(angle))
         marks.text(text, (x, y), size.numeral_size, tracking=0)
 
     stage.print(marks, palette.IVORY, 0.92)

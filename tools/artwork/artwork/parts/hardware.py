@@ -15,7 +15,7 @@ INSIDE_LEFT, INSIDE_RIGHT = CHEEK_WIDTH + 2, MACHINE_WIDTH - CHEEK_WIDTH - 2
 WOOD_RAIL_HEIGHT = 40
 
 
-def screw(stage, x, y, radius=7, z=0, material=palette.STEEL.but(metal=0.65), angle=None):
+def screw(stage, x, y, radius=7, z=0, material=palette.ZINC, angle=None):
     """A countersunk cross-head. Unless told, each stops at an angle of its own."""
     stage = stage.at(x, y)
     stage.face(circle(radius + 1.8), palette.DARK_STEEL.but(colour=0x3A3B3E), chamfer(2, -0.6), z)
@@ -73,8 +73,14 @@ def heading(stage, text, at, half_width):
     drawing = Drawing().text(text, at, 20, tracking=0.14)
     gap = drawing.bounds.width / 2 + 11
     stage.print(drawing, palette.AMBER)
-    rules = Drawing().line([(x - half_width, y), (x - gap, y)], 1.6).line([(x + gap, y), (x + half_width, y)], 1.6)
-    stage.print(rules, palette.AMBER, 0.6)
+    rule(stage, x - half_width, x - gap, y)
+    rule(stage, x + gap, x + half_width, y)
+
+
+def rule(stage, left, right, y):
+    """On an odd y, where it fills exactly one row of pixels at the editor's default size."""
+    y = y // 2 * 2 + 1
+    stage.print(Drawing().line([(left, y), (right, y)], 2), palette.AMBER, 0.55)
 
 
 def key_surround(stage, caps):

@@ -7,7 +7,6 @@ IVORY = 0xE9E3D2
 FADED_IVORY = 0xA9A79F
 AMBER = 0xF2B24A
 INK = 0x17140F
-RED_INK = 0xB81E12
 GAP = 0x050506
 
 ENAMEL = Material(0x3A4046, metal=0.35, gloss=0.012, roughness=0.16, texture=textures.stippled(0.19))
@@ -17,6 +16,7 @@ RUBBER = Material(0x171718, gloss=0.03, roughness=0.11)
 
 CHROME = Material(0xE4E4E6, metal=0.96, roughness=0.025)
 STEEL = Material(0xCACACA, metal=0.85, roughness=0.075)
+ZINC = STEEL.but(metal=0.65)
 DARK_STEEL = STEEL.but(colour=0x6A6B6E)
 BRASS = STEEL.but(colour=0xDDB469)
 BRUSHED = Material(0xC6C5C1, metal=0.8, roughness=0.09, grain=across_lines, texture=textures.brushed(0.085))

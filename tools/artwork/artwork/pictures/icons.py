@@ -94,10 +94,9 @@ def _widener(picture):
         yield stage.canvas
 
 
-def _inlay(picture, size, inlay_size, drawing, colour):
+def _inlay(stage, size, drawing, colour):
     """A symbol on a small black key, which reads on metal and on wood alike."""
-    stage = Stage(picture.centred_canvas(*size))
-    outline = box(Rect.around(0, 0, *inlay_size), 6)
+    outline = box(Rect.around(0, 0, *size), 6)
     stage.face(outline, palette.DARK_STEEL, chamfer(2, -0.55))
     stage.face(outline.grown(-1.5), palette.BLACK_PLASTIC)
     _show(stage, drawing, colour)
@@ -110,12 +109,13 @@ def _expander(opening, picture):
         chevrons = Drawing()
         for y in (-3.6, 3.6):
             chevrons.line([(-8, y - 3 * direction), (0, y + 3 * direction), (8, y - 3 * direction)], 2.4)
-        yield _inlay(picture, (39, 31), (37, 28), chevrons, colour)
+        yield _inlay(Stage(picture.centred_canvas(39, 31)), (37, 28), chevrons, colour)
 
 
 def _store_size(picture):
     for colour in (GREY, GOLD):
-        yield _inlay(picture, (65, 32), (32, 26), Drawing().text("S", ORIGIN, 19, font=BOLD), colour)
+        stage = Stage(picture.centred_canvas(65, 32)).at(-12, -2)  # clear of the corner resizer
+        yield _inlay(stage, (32, 26), Drawing().text("S", ORIGIN, 19, font=BOLD), colour)
 
 
 def _raw_input(picture):

@@ -10,6 +10,7 @@ from ..render.shapes import Shape, box, circle, length, polar, polygon, ring, ro
 from ..render.stage import Stage, chamfer, dome, fillet
 
 SWITCH_SIZE = (29.7, 36.9)  # as the panels show it
+LEVER = palette.CHROME.but(roughness=0.06, metal=0.5)
 GRIP = palette.BLACK_PLASTIC.but(colour=0x161618, gloss=0.055, roughness=0.07)
 
 
@@ -36,7 +37,7 @@ def _knob(size, flutes, cap, picture):
     stage.face(circle(0.6 * r), palette.CHROME, chamfer(0.07 * r, 0.46))
     stage.face(circle(0.55 * r), cap, relief=dome(20 * r))
 
-    line_width = 1.25 + 0.013 * r
+    line_width = 1.75 + 0.007 * r
     for frame in range(picture.frames):
         angle = dials.pointer_angle(frame / (picture.frames - 1))
         stage = Stage(skirt.copy())
@@ -45,7 +46,7 @@ def _knob(size, flutes, cap, picture):
         stage.face(grip, GRIP, fillet(0.2 * r, 0.8))
         stage.fill(rod(polar(0.6 * r, angle), polar(0.91 * r, angle), line_width), 0xF6F1E2)
         stage.canvas.add(top)
-        groove = rod(polar(0.2 * r, angle), polar(0.55 * r, angle), line_width)
+        groove = rod(polar(0.16 * r, angle), polar(0.55 * r, angle), line_width)
         stage.fill(groove.moved(0.3, 0.7), 0xFFFFFF, 0.5)
         stage.fill(groove, palette.INK)
         yield stage.canvas
@@ -80,8 +81,8 @@ def _toggle_switch(picture):
     for direction in (1, -1):
         stage = Stage(picture.centred_canvas(*SWITCH_SIZE))
         nut = polygon([polar(12.6, 30 + 60 * corner) for corner in range(6)], 1)
-        stage.face(nut, palette.STEEL.but(colour=0xA8A9AB, metal=0.7), chamfer(1.6))
-        stage.face(ring(5.5, 9), palette.CHROME, fillet(1.7))
+        stage.face(nut, palette.DARK_STEEL.but(colour=0x4C4D50), chamfer(1.6))
+        stage.face(ring(5.5, 9), palette.DARK_STEEL, fillet(1.7))
         stage.fill(circle(5.8), palette.GAP)
 
         tip = 11.5 * direction
@@ -89,8 +90,8 @@ def _toggle_switch(picture):
         lever = Shape(lambda x, y: stem.distance(x, y) - 2.5 * smoothstep(0, 1.1, y / tip), stem.bounds.grown(2.5))
         stage.dim(stage.cast(lever, 7), 3, 0.8)
         stage.fill(lever.grown(0.6), palette.GAP, 0.7)
-        stage.face(lever, palette.CHROME.but(roughness=0.06, metal=0.8), fillet(4.6))
-        stage.face(circle(5.3, (0, tip)), palette.CHROME.but(roughness=0.06, metal=0.7), fillet(5.3, 0.8))
+        stage.face(lever, LEVER, fillet(4.6))
+        stage.face(circle(5.6, (0, tip)), LEVER, fillet(5.6, 0.7))
         yield stage.canvas
 
 

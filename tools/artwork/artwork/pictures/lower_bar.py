@@ -3,30 +3,26 @@
 from ..parts import dials, hardware, palette
 from ..parts.hardware import legend
 from ..render.canvas import Rect
-from ..render.drawing import LEFT, Drawing
+from ..render.drawing import LEFT
 from ..render.shapes import box, circle
 from ..render.stage import Stage
 from . import keys, lamps, main_panel
 
 HEIGHT = 354
 RAIL_TOP = HEIGHT - hardware.WOOD_RAIL_HEIGHT
-MODULES = Rect.between(78.4, 2, 1489.6, 311.5)  # just what the editor veils while the tape is bypassed
-LAMP_Y, KNOB_Y, NAME_Y = 65.5, 199.7, 278
+MODULES = Rect.between(78.4, 2, 1489.6, 311.5)  # just what the editor veils in THRU
+LAMP_Y, RULE_Y, KNOB_Y, NAME_Y = 65.5, 113, 199.7, 278
 
 
-def _module(stage, left, right, material=palette.ENAMEL):
+def _module(stage, left, right):
     rect = Rect.between(left, MODULES.y, right, MODULES.bottom)
-    hardware.plate(stage, rect, material, hardware.corners(rect))
+    hardware.plate(stage, rect, palette.ENAMEL, hardware.corners(rect))
 
 
 def _section_lamp(stage, left, name):
     x = left + lamps.WIDE_LAMP_X
     stage.shadow(circle(15, (x, LAMP_Y)), 5)
     legend(stage, name, (x + 27, LAMP_Y), 20, palette.AMBER, align=LEFT, tracking=0.14)
-
-
-def _rule(stage, left, right):
-    stage.print(Drawing().line([(left, 112), (right, 112)], 1.6), palette.AMBER, 0.6)
 
 
 def _knob(stage, x, name, scale):
@@ -37,14 +33,14 @@ def _knob(stage, x, name, scale):
 def _lo_fi_section(stage):
     _module(stage, MODULES.x, 274)
     _section_lamp(stage, 138, "LO-FI")
-    _rule(stage, 100, 252)
+    hardware.rule(stage, 100, 252, RULE_Y)
     _knob(stage, 193, "RANGE", dials.PLUS_MINUS_TEN)
 
 
 def _modulation_section(stage):
     _module(stage, 276, 746)
     _section_lamp(stage, 407, "MODULATION")
-    _rule(stage, 298, 724)
+    hardware.rule(stage, 298, 724, RULE_Y)
     hardware.key_surround(stage, [Rect(292, 150, 102, 102).grown(-keys.MARGIN)])
     _knob(stage, 485, "WOW", dials.PERCENT)
     _knob(stage, 659.6, "FLUTTER", dials.PERCENT)
@@ -65,7 +61,7 @@ def _vent(stage):
 def _delay_section(stage):
     _module(stage, 822, MODULES.right)
     _section_lamp(stage, 1054, "TAPE DELAY")
-    _rule(stage, 844, MODULES.right - 22)
+    hardware.rule(stage, 844, MODULES.right - 22, RULE_Y)
     _knob(stage, 921, "FEEDBACK", dials.PERCENT)
     _knob(stage, 1078.3, "OFFSET", dials.ZERO_TO_TEN)
     _knob(stage, 1234, "BLEND", dials.PERCENT)

@@ -53,8 +53,8 @@ def _level_section(stage):
 
     _key_wells(stage, Rect(734, 273, 118, 95), Rect(734, 368, 118, 95))
     legend(stage, "LINK", (762, 483), 16, align=RIGHT)
-    bracket = Drawing().line([(618, 468), (660, 468), (675, 483), (708, 483)], 1.6)
-    bracket.line([(834, 483), (896, 483), (911, 468), (950, 468)], 1.6)
+    bracket = Drawing().line([(618, 469), (661, 469), (675, 483), (708, 483)], 1.6)
+    bracket.line([(834, 483), (896, 483), (910, 469), (950, 469)], 1.6)
     stage.print(bracket, palette.IVORY, 0.45)
 
 

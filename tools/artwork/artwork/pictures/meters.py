@@ -19,7 +19,7 @@ READOUT_X = (74.7, 317)
 CARD = Rect.between(17, 15, 387, 181)
 WINDOW = box(CARD, 7)
 PIVOT = (202, 252)
-SHROUD = circle(104, (202, 264)) & WINDOW  # hides the movement, and the end of the needles' pictures
+SHROUD = circle(160, (202, 321)) & WINDOW  # hides the movement, and the end of the needles' pictures
 SWING = 80  # degrees
 SCALE_RADIUS = 176
 NEEDLE_LENGTH = 189
@@ -46,7 +46,7 @@ def _backlight(x, y):
     return (linear(0xFFA846) * (0.17 + 0.33 * edges) + linear(0xFFD898) * 1.1 * bulbs) * paper
 
 
-def _print_scale(stage, channel):
+def _print_scale(stage, channel, red_ink):
     black, red = Drawing(), Drawing()
     black.arc(PIVOT, SCALE_RADIUS, _angle(0), _angle_of_level(RED_FROM_DB), 2.2)
     red.arc(PIVOT, SCALE_RADIUS - 2.4, _angle_of_level(RED_FROM_DB), _angle(1), 7)
@@ -61,14 +61,14 @@ def _print_scale(stage, channel):
     black.text("dB", (PIVOT[0], 115), 29, tracking=0.02)
     black.text(channel, (PIVOT[0], 143), 15, tracking=0.18)
     stage.print(black, palette.INK, 0.92)
-    stage.print(red, palette.RED_INK, 0.95)
+    stage.print(red, red_ink, 0.95)
 
 
 def window(stage, channel, is_lit):
     """All that lies behind the glass, and the glass."""
     card = Material(0x302A20, glow=_backlight) if is_lit else Material(0x7A715C, texture=textures.stippled(0.03))
     stage.face(WINDOW, card)
-    _print_scale(stage, channel)
+    _print_scale(stage, channel, 0xB81E12 if is_lit else 0x701A12)
     stage.haze(WINDOW & SHROUD.grown(2), 0x40200A, 4, 0.3)
     stage.face(SHROUD, palette.BLACK_PLASTIC, fillet(3, 0.6))
     stage.face(circle(5.5, (PIVOT[0], 172)), palette.DARK_STEEL, fillet(2), relief=dome(14))

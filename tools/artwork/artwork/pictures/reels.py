@@ -15,8 +15,8 @@ def _reel(area, wheel, formula, picture):
     # The editor draws the reels over the deck, so whatever stands in front of one has to be in its frames too.
     foreground = picture.canvas(area)
     transport.mechanism(Stage(foreground, FROM_ABOVE), is_threaded=True)
-    elsewhere = ring(reel.RADIUS + 14, 3 * reel.RADIUS, wheel.centre)
-    Stage(foreground, FROM_ABOVE).erase(elsewhere, 4, reel.LOWER_FLANGE)
+    elsewhere = ring(reel.RADIUS + 4, 3 * reel.RADIUS, wheel.centre)
+    Stage(foreground, FROM_ABOVE).erase(elsewhere, z=reel.LOWER_FLANGE - reel.FLANGE_THICKNESS / 2)
 
     for frame in range(picture.frames):
         angle = 20 - 360 / reel.WINDOWS * frame / picture.frames

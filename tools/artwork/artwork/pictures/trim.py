@@ -10,7 +10,8 @@ def _top_strip(picture):
     stage = Stage(picture.canvas())
     stage.fill(box(stage.canvas.area.grown(2)), palette.GAP)
     strip = box(Rect(-10, -10, picture.width + 20, picture.height + 10))
-    stage.face(strip, palette.BLACK_ENAMEL.but(colour=0x111214, gloss=0.008), fillet(3), relief=lambda x, y: -y * y / 300)
+    enamel = palette.BLACK_ENAMEL.but(colour=0x111214, gloss=0.008)
+    stage.face(strip, enamel, fillet(3), relief=lambda x, y: -y * y / 300)
     yield stage.canvas
 
 
