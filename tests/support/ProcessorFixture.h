@@ -13,6 +13,14 @@ inline void setPlain (PluginProcessor& processor, Param param, float value)
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }
 
+using Settings = std::vector<std::pair<Param, float>>;
+
+inline void setPlain (PluginProcessor& processor, const Settings& settings)
+{
+    for (const auto& [param, value] : settings)
+        setPlain (processor, param, value);
+}
+
 /** The plain value that a host would read. */
 inline float getPlain (const PluginProcessor& processor, Param param)
 {
