@@ -91,6 +91,12 @@ void transformFrames (const ConstSampleBlock& input, const SampleBlock& output, 
     }
 }
 
+/** Rounds a number of values up to what transformFloats() takes. */
+inline size_t toWholeVectors (size_t count)
+{
+    return (count + Floats::size - 1) / Floats::size * Floats::size;
+}
+
 /** Replaces the values by `function (values)`, four at a time. Their number must be a multiple of four. */
 template <typename Function>
 void transformFloats (std::span<float> values, Function&& function)

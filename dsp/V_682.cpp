@@ -19,6 +19,11 @@ constexpr size_t chunkLength = 128;
 
 std::atomic<float> processWideCutoff { 3.0f };
 
+std::span<double> chunkAt (std::span<double> samples, size_t start)
+{
+    return samples.subspan (start, std::min (chunkLength, samples.size() - start));
+}
+
 float usableDrive (float drive)
 {
     return drive > lowestDrive ? std::min (drive, 1.0f) : 0.0f;
@@ -98,45 +103,35 @@ void V_682::tuneDcBlockers (float hz)
         blocker.setCutoff (hz);
 }
 
-template <typename FillDrives>
-void V_682::processInChunks (std::span<double> samples, int channel, FillDrives&& fillDrives)
+template <typename DriveAt>
+void V_682::processChunk (std::span<double> samples, int channel, DriveAt driveAt)
 {
-    std::array<float, chunkLength> drives, values;
+    std::array<float, chunkLength> values;
+    const auto length = samples.size();
+    const auto wholeVectors = std::span (values).first (simd::toWholeVectors (length));
 
-    for (size_t start = 0; start < samples.size(); start += chunkLength)
+    Floats (0.0f).store_unaligned (wholeVectors.last (Floats::size).data());
+
+    for (size_t i = 0; i < length; ++i)
+        values[i] = float (driveAt (i) * samples[i]);
+
+    if (shaper == Shaper::cubic)
     {
-        const auto length = std::min (chunkLength, samples.size() - start);
-        const auto wholeVectors = std::span (values).first ((length + Floats::size - 1) / Floats::size * Floats::size);
-        auto* x = samples.data() + start;
-
-        fillDrives (std::span (drives).first (length), start);
-        std::ranges::fill (wholeVectors.last (Floats::size), 0.0f);
+        shapeCubic (wholeVectors);
 
         for (size_t i = 0; i < length; ++i)
-            values[i] = float (drives[i] * x[i]);
+            samples[i] = values[i] + (1 - driveAt (i)) * samples[i];
 
-        if (shaper == Shaper::cubic)
-        {
-            shapeCubic (wholeVectors);
-        }
-        else
-        {
-            foldSines (wholeVectors);
-            blockDc (wholeVectors.first (length), drives, channel);
-        }
-
-        for (size_t i = 0; i < length; ++i)
-            x[i] = values[i] + (1 - drives[i]) * x[i];
+        return;
     }
-}
 
-void V_682::blockDc (std::span<float> values, std::span<const float> drives, int channel)
-{
+    foldSines (wholeVectors);
     auto blocker = dcBlockers[channel];
 
-    // A sample without drive is bypassed: it gets nothing from the folder, and the blocker does not see it.
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = drives[i] > 0 ? folderGain * float (values[i] - blocker.lowPass (values[i])) : 0.0f;
+    // A sample without drive is bypassed, and the blocker does not see it.
+    for (size_t i = 0; i < length; ++i)
+        if (driveAt (i) > 0)
+            samples[i] = folderGain * (values[i] - blocker.lowPass (values[i])) + (1 - driveAt (i)) * samples[i];
 
     dcBlockers[channel] = blocker;
 }
@@ -152,21 +147,27 @@ void V_682::process (std::span<double> samples, int channel)
     if (! isActive())
         return;
 
-    processInChunks (samples, channel,
-                     [this] (std::span<float> drives, size_t)
-                     {
-                         if (driveRamp.isSmoothing())
-                             std::ranges::generate (drives, [this] { return float (driveRamp.getNextValue()); });
-                         else
-                             std::ranges::fill (drives, drive);
-                     });
+    for (size_t start = 0; start < samples.size(); start += chunkLength)
+    {
+        const auto chunk = chunkAt (samples, start);
+
+        if (driveRamp.isSmoothing())
+        {
+            std::array<float, chunkLength> drives;
+            std::generate_n (drives.begin(), chunk.size(), [this] { return float (driveRamp.getNextValue()); });
+            processChunk (chunk, channel, [&drives] (size_t i) { return drives[i]; });
+        }
+        else
+        {
+            processChunk (chunk, channel, [steady = drive] (size_t) { return steady; });
+        }
+    }
 }
 
 void V_682::process (std::span<double> samples, int channel, std::span<const float> drives)
 {
     jassert (drives.size() >= samples.size());
 
-    processInChunks (samples, channel,
-                     [drives] (std::span<float> chunk, size_t start)
-                     { std::ranges::transform (drives.subspan (start, chunk.size()), chunk.begin(), usableDrive); });
+    for (size_t start = 0; start < samples.size(); start += chunkLength)
+        processChunk (chunkAt (samples, start), channel, [=] (size_t i) { return usableDrive (drives[start + i]); });
 }

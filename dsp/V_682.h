@@ -44,9 +44,9 @@ public:
     void process (std::span<double> samples, int channel, std::span<const float> drives);
 
 private:
-    template <typename FillDrives>
-    void processInChunks (std::span<double> samples, int channel, FillDrives&&);
-    void blockDc (std::span<float> values, std::span<const float> drives, int channel);
+    template <typename DriveAt>
+    void processChunk (std::span<double> samples, int channel, DriveAt);
+
     void tuneDcBlockers (float hz);
 
     float drive = 0;

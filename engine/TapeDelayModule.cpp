@@ -9,11 +9,6 @@ using Constants = juce::MathConstants<double>;
 constexpr double maximumDelaySeconds = 0.2;
 constexpr float delayGlide = 0.0008317f;
 constexpr double rampSeconds = 0.05, gainRampSeconds = 0.1;
-
-size_t toWholeVectors (size_t numSamples)
-{
-    return (numSamples + simd::Floats::size - 1) / simd::Floats::size * simd::Floats::size;
-}
 } // namespace
 
 void TapeDelayModule::prepare (const juce::dsp::ProcessSpec& spec)
@@ -25,7 +20,7 @@ void TapeDelayModule::prepare (const juce::dsp::ProcessSpec& spec)
     }
 
     comb.prepare (spec);
-    lfoBuffer.assign (toWholeVectors (spec.maximumBlockSize), 0.0f);
+    lfoBuffer.assign (simd::toWholeVectors (spec.maximumBlockSize), 0.0f);
     radiansPerHz = Constants::twoPi / spec.sampleRate;
     phase.reset();
 
@@ -93,7 +88,7 @@ std::span<const float> TapeDelayModule::nextDelaysMs (size_t numSamples)
     const auto centre = float (settings.delayMs);
     const auto swing = centre * float (depthRamp.skip (int (numSamples)));
 
-    simd::transformFloats (std::span (lfoBuffer).first (toWholeVectors (numSamples)),
+    simd::transformFloats (std::span (lfoBuffer).first (simd::toWholeVectors (numSamples)),
                            [=] (simd::Floats angle) { return centre + swing * xsimd::sin (angle); });
     return lfo;
 }
