@@ -107,18 +107,34 @@ void MultiModeFilter::setGainModulation (double left, double right)
 void MultiModeFilter::process (const ConstSampleBlock& input, const SampleBlock& output)
 {
     if (! bypassed)
-    {
-        if (tunings != designedTunings)
-            updateCoefficients();
-
-        biquad.process (input, output);
-    }
+        getTunedBiquad().process (input, output);
     else if (input.getChannelPointer (0) != output.getChannelPointer (0))
-    {
         output.copyFrom (input);
-    }
 
     advanceGlides();
+}
+
+void MultiModeFilter::processInSeries (MultiModeFilter& first, MultiModeFilter& second, const ConstSampleBlock& input,
+                                       const SampleBlock& output)
+{
+    if (first.bypassed || second.bypassed)
+    {
+        first.process (input, output);
+        second.process (output);
+        return;
+    }
+
+    StereoBiquad::processInSeries (first.getTunedBiquad(), second.getTunedBiquad(), input, output);
+    first.advanceGlides();
+    second.advanceGlides();
+}
+
+StereoBiquad& MultiModeFilter::getTunedBiquad()
+{
+    if (tunings != designedTunings)
+        updateCoefficients();
+
+    return biquad;
 }
 
 void MultiModeFilter::advanceGlides()

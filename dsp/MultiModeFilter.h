@@ -56,6 +56,10 @@ public:
     void process (const SampleBlock& block) { process (block, block); }
     void process (const ConstSampleBlock& input, const SampleBlock& output);
 
+    /** As one filter after the other, but cheaper. */
+    static void processInSeries (MultiModeFilter& first, MultiModeFilter& second, const ConstSampleBlock& input,
+                                 const SampleBlock& output);
+
     /** Moves the glides on as one block would. For a block in which nobody listens to this filter. */
     void advanceGlides();
 
@@ -83,6 +87,7 @@ private:
     const Tuning& tuningOf (int channel) const { return tunings[channel == 1 ? 1 : 0]; }
     void updateTunings();
     void updateCoefficients();
+    StereoBiquad& getTunedBiquad();
     StereoBiquad::Coefficients design (const Tuning&) const;
 
     Type type;

@@ -25,6 +25,20 @@ void StereoBiquad::setCoefficients (const Coefficients& left, const Coefficients
     c2 = normalised (2) - a2 * b0;
 }
 
+inline Stereo StereoBiquad::processFrame (Stereo x)
+{
+    const auto s = s1;
+    s1 = (c1 * x + s2) - a1 * s;
+    s2 = c2 * x - a2 * s;
+    return b0 * x + s;
+}
+
+void StereoBiquad::takeStateOf (const StereoBiquad& other)
+{
+    s1 = snapToZero (other.s1);
+    s2 = snapToZero (other.s2);
+}
+
 void StereoBiquad::process (const ConstSampleBlock& input, const SampleBlock& output)
 {
     if (isTransparent())
@@ -35,19 +49,18 @@ void StereoBiquad::process (const ConstSampleBlock& input, const SampleBlock& ou
         return;
     }
 
-    auto f = *this;
+    auto local = *this;
+    simd::transformFrames (input, output, [&] (Stereo x) { return local.processFrame (x); });
+    takeStateOf (local);
+}
 
-    simd::transformFrames (input, output,
-                           [&f] (Stereo x)
-                           {
-                               const auto s = f.s1;
-                               f.s1 = (f.c1 * x + f.s2) - f.a1 * s;
-                               f.s2 = f.c2 * x - f.a2 * s;
-                               return f.b0 * x + s;
-                           });
-
-    s1 = snapToZero (f.s1);
-    s2 = snapToZero (f.s2);
+void StereoBiquad::processInSeries (StereoBiquad& first, StereoBiquad& second, const ConstSampleBlock& input,
+                                    const SampleBlock& output)
+{
+    auto a = first, b = second;
+    simd::transformFrames (input, output, [&] (Stereo x) { return b.processFrame (a.processFrame (x)); });
+    first.takeStateOf (a);
+    second.takeStateOf (b);
 }
 
 // True for a peak or a shelf at unity gain, once it has rung out.

@@ -22,7 +22,13 @@ public:
     void process (const SampleBlock& block) { process (block, block); }
     void process (const ConstSampleBlock& input, const SampleBlock& output);
 
+    /** As one filter after the other, for little more than the cost of one: each works while the other waits. */
+    static void processInSeries (StereoBiquad& first, StereoBiquad& second, const ConstSampleBlock& input,
+                                 const SampleBlock& output);
+
 private:
+    simd::Stereo processFrame (simd::Stereo);
+    void takeStateOf (const StereoBiquad&);
     bool isTransparent() const;
 
     simd::Stereo b0 = 1.0, c1 = 0.0, c2 = 0.0, a1 = 0.0, a2 = 0.0;

@@ -57,8 +57,8 @@ void HissGenerator::process (const SampleBlock& block, Tape tape, double amount)
 
     applyDecibels (hiss, noiseDb);
 
-    for (auto& band : equaliser)
-        band.process (hiss);
+    StereoBiquad::processInSeries (equaliser[0], equaliser[1], hiss, hiss);
+    StereoBiquad::processInSeries (equaliser[2], equaliser[3], hiss, hiss);
 
     if (tape.formula == TapeFormula::type900)
         brightShelf.process (hiss);

@@ -73,8 +73,7 @@ void LowFrequencyStage::snapFilters()
 
 void LowFrequencyStage::process (const SampleBlock& block)
 {
-    thirdFilter.process (block);
-    firstFilter.process (block);
+    MultiModeFilter::processInSeries (thirdFilter, firstFilter, block, block);
 
     if (gainStep < 0.0f)
         secondFilter.process (block);

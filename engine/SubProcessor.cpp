@@ -54,8 +54,7 @@ void SubProcessor::setParameter (BandSlot slot, float value)
 void SubProcessor::process (const SampleBlock& block, const ConstSampleBlock& key)
 {
     const auto filteredKey = keyBuffer.shapedLike (key);
-    keyLowPass.process (key, filteredKey);
-    keyHighPass.process (filteredKey);
+    MultiModeFilter::processInSeries (keyLowPass, keyHighPass, key, filteredKey);
 
     gainHolder.push (getShownGainDb (block), int (block.getNumSamples()));
     followKey (filteredKey);
