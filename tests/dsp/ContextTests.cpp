@@ -3,7 +3,7 @@
 #include "dsp/stk/Iir.h"
 #include "dsp/stk/Noise.h"
 #include "dsp/stk/SineWave.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 #include <numeric>
 

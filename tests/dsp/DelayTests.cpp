@@ -1,7 +1,7 @@
 #include "dsp/FifoDelay.h"
 #include "dsp/ModulatedDelayLine.h"
 #include "dsp/stk/DelayL.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 namespace
 {

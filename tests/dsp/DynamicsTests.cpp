@@ -2,7 +2,7 @@
 #include "dsp/CrestFactorDetector.h"
 #include "dsp/GainComputer.h"
 #include "dsp/SharedRandom.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 using namespace testing;
 

@@ -1,6 +1,6 @@
 #include "dsp/API5500.h"
 #include "dsp/MultiModeFilter.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "dsp/DryWetStage.h"
 #include "dsp/GainRampStage.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 using namespace testing;
 

@@ -1,5 +1,5 @@
 #include "dsp/PeakHolder.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 namespace
 {

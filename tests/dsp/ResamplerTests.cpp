@@ -1,5 +1,5 @@
 #include "dsp/Resampler2x.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 using namespace testing;
 

@@ -1,6 +1,6 @@
 #include "dsp/DualSaturator.h"
 #include "dsp/MClipper.h"
-#include "tests/dsp/Signals.h"
+#include "tests/support/Signals.h"
 
 using namespace testing;
 using Shaper = V_682::Shaper;

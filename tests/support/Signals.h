@@ -112,3 +112,37 @@ inline double largestDifference (const Audio& a, const Audio& b)
 
     return largest;
 }
+
+/** Of one channel, from `start` on. */
+inline double rmsDb (const Audio& audio, int channel = 0, int start = 0)
+{
+    return toDb (audio.getRMSLevel (channel, start, audio.getNumSamples() - start));
+}
+
+/** The level of the difference, against that of the reference. */
+inline double residualDb (Audio audio, const Audio& reference)
+{
+    SampleBlock (audio).subtract (ConstSampleBlock (reference));
+    return rmsDb (audio) - rmsDb (reference);
+}
+
+inline Audio impulse (int channels, int length, int at, double level = 1)
+{
+    return makeAudio (channels, length, [=] (int i) { return i == at ? level : 0.0; });
+}
+
+inline int peakPosition (const Audio& audio, int channel = 0)
+{
+    const auto samples = samplesOf (audio, channel);
+    return int (std::ranges::max_element (samples, {}, [] (double x) { return std::abs (x); }) - samples.begin());
+}
+
+inline Audio delayedBy (int samples, const Audio& audio)
+{
+    auto delayed = constant (audio.getNumChannels(), audio.getNumSamples(), 0);
+
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        delayed.copyFrom (channel, samples, audio, channel, 0, audio.getNumSamples() - samples);
+
+    return delayed;
+}
