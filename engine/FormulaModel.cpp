@@ -108,7 +108,9 @@ void FormulaModel::writeBetween (const FormulaProfileTable& upper, const Formula
 void FormulaModel::setInternalParameter (InternalParameter parameter, float value)
 {
     const auto index = size_t (parameter);
-    jassert (index < numInternalParameters);
+
+    if (index >= numInternalParameters)
+        return;
 
     internalParameters[index] = value;
 
