@@ -55,7 +55,14 @@ target_compile_definitions(v563_juce PUBLIC
     JUCE_USE_OGGVORBIS=0
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_WEB_BROWSER=0)
-target_compile_definitions(v563_juce PRIVATE JUCE_STANDALONE_APPLICATION=0)
+target_compile_definitions(v563_juce PRIVATE
+    JUCE_STANDALONE_APPLICATION=0
+    $<$<CONFIG:Debug>:JUCE_DISABLE_JUCE_VERSION_PRINTING=1>)
+
+if(V563_SANITIZERS MATCHES undefined)
+    # An empty MemoryBlock copies and compares its no bytes through a null pointer.
+    target_compile_options(v563_juce PRIVATE -fno-sanitize=nonnull-attribute)
+endif()
 
 if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
     # Debian's JUCE decodes pictures with the system's libraries.
