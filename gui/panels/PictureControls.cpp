@@ -25,10 +25,18 @@ ParameterSlider::ParameterSlider (juce::Component& panel, PluginProcessor& proce
                                   LAFs::SliderImage image)
     : WithLook (image),
       MSlider (idOf (param)),
-      attachment (processor.getHostParameter (param), *this)
+      parameter (processor.getHostParameter (param)),
+      attachment (parameter, *this)
 {
     look.attachTo (*this);
     panel.addAndMakeVisible (this);
+}
+
+ParameterSlider::~ParameterSlider()
+{
+    // The window can close in the middle of a drag, and the slider would end it only after the attachment has gone.
+    if (getThumbBeingDragged() >= 0)
+        parameter.endChangeGesture();
 }
 
 void ParameterSlider::select (int position)

@@ -46,6 +46,7 @@ class ParameterSlider final : public WithLook<LAFs::SliderLAF>, public MSlider
 {
 public:
     ParameterSlider (juce::Component& panel, PluginProcessor&, Param, LAFs::SliderImage);
+    ~ParameterSlider() override;
 
     /** Moves a switch on the user's behalf, as one gesture that the host can record. */
     void select (int position);
@@ -57,5 +58,6 @@ public:
     void parentSizeChanged() override;
 
 private:
+    juce::RangedAudioParameter& parameter;
     juce::SliderParameterAttachment attachment;
 };

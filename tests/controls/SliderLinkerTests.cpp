@@ -1,6 +1,6 @@
 #include "gui/controls/SliderLAF.h"
 #include "gui/controls/SliderLinker.h"
-#include "tests/controls/GestureLog.h"
+#include "tests/support/GestureLog.h"
 #include "tests/support/ProcessorFixture.h"
 #include "tests/support/VirtualWindow.h"
 

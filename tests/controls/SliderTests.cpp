@@ -1,7 +1,7 @@
 #include "gui/controls/MSlider.h"
 #include "gui/controls/SliderLAF.h"
 #include "tests/controls/Frames.h"
-#include "tests/controls/GestureLog.h"
+#include "tests/support/GestureLog.h"
 #include "tests/support/ProcessorFixture.h"
 #include "tests/support/SteppedClock.h"
 #include "tests/support/VirtualWindow.h"

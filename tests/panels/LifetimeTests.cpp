@@ -1,4 +1,5 @@
 #include "tests/panels/EditorFixture.h"
+#include "tests/support/GestureLog.h"
 #include "tests/support/PlayingHost.h"
 
 // Leaks and failed assertions end these tests in the debug and sanitizer builds.
@@ -80,5 +81,18 @@ TEST_F (Closing, InTheMiddleOfAnythingLeavesNoWindowBehind)
         EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
         EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
     }
+}
+
+// A host plays no automation to a parameter that it believes is still being touched.
+TEST_F (Closing, WithAKnobInHandLetsGoOfItAndOfItsPartner)
+{
+    GestureLog input (processor.getHostParameter (Param::input)), output (processor.getHostParameter (Param::output));
+
+    window.press (*editor, At::input);
+    window.moveBy (0.0f, -20.0f);
+    editor.reset();
+
+    EXPECT_EQ (input.take(), "(v)");
+    EXPECT_EQ (output.take(), "(v)");
 }
 } // namespace
