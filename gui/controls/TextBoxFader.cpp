@@ -11,7 +11,8 @@ constexpr int fadeOutStep = 1, fadeOutMs = 50;
 void TextBoxFader::setTextBox (juce::Label& newTextBox)
 {
     textBox = &newTextBox;
-    setOpacity (0);
+    opacityTenths = 0;
+    textBox->setAlpha (0.0f);
 }
 
 void TextBoxFader::mouseEnter (const juce::MouseEvent&)
@@ -35,7 +36,7 @@ void TextBoxFader::mouseExit (const juce::MouseEvent&)
 
 void TextBoxFader::fadeIn()
 {
-    setOpacity (opacityTenths + fadeInStep);
+    stepOpacity (fadeInStep);
 
     if (opacityTenths == opaque)
         fadeInTimer.stop();
@@ -52,7 +53,7 @@ void TextBoxFader::linger()
 
 void TextBoxFader::fadeOut()
 {
-    setOpacity (opacityTenths - fadeOutStep);
+    stepOpacity (-fadeOutStep);
 
     if (opacityTenths > 0)
         return;
@@ -63,13 +64,14 @@ void TextBoxFader::fadeOut()
         textBox->hideEditor (true);
 }
 
-void TextBoxFader::setOpacity (int tenths)
+void TextBoxFader::stepOpacity (int tenths)
 {
-    opacityTenths = juce::jlimit (0, opaque, tenths);
+    const auto wasSeen = opacityTenths > 0;
+    opacityTenths = juce::jlimit (0, opaque, opacityTenths + tenths);
 
     if (textBox != nullptr)
     {
         textBox->setAlpha (float (opacityTenths) / opaque);
-        textBox->setEditable (opacityTenths > 0);
+        textBox->setEditable (wasSeen);
     }
 }

@@ -20,7 +20,7 @@ private:
     void linger();
     void fadeOut();
 
-    void setOpacity (int tenths);
+    void stepOpacity (int tenths);
 
     juce::Component::SafePointer<juce::Label> textBox;
     int opacityTenths = 0;

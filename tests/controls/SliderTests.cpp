@@ -193,7 +193,10 @@ TEST (Slider, TheValueBoxFadesInUnderTheMouseAndOutAfterIt)
     EXPECT_EQ (alphaAfter (1000), 1.0f);
     EXPECT_NEAR (alphaAfter (450), 0.1f, 0.01f);
     EXPECT_EQ (alphaAfter (50), 0.0f);
-    EXPECT_FALSE (box.isEditable());
+
+    // A hand that comes straight back need not wait for the box to show.
+    rig.window.click (rig.slider, { 40, 105 });
+    EXPECT_TRUE (box.isBeingEdited());
 }
 
 TEST (Slider, TheValueBoxStaysWhileAValueIsTyped)
