@@ -17,10 +17,12 @@ void TapeSwitches::requestFade()
 
 void TapeSwitches::skipFade()
 {
+    // In this order, a switch that moves meanwhile is either applied here or keeps its request.
+    fadeRequested = false;
+
     if (waiting)
         apply();
 
-    fadeRequested = false;
     fadeGain = 1.0f;
 }
 
