@@ -7,8 +7,7 @@
 
 juce::MemoryBlock writeBinaryState (const juce::XmlElement& state);
 
-/** The root of the state that the bytes hold, or nullptr if they are not a state of this plug-in. Any bytes are safe.
- */
+/** The root of the state, or nullptr if the bytes are not a state of this plug-in. Any bytes are safe. */
 std::unique_ptr<juce::XmlElement> readBinaryState (const void* data, size_t size);
 
 inline std::unique_ptr<juce::XmlElement> readBinaryState (const juce::MemoryBlock& block)

@@ -30,8 +30,7 @@ public:
     bool setActive (Param, bool active);
     bool isActive (Param param) const { return controlActive[size_t (param)]; }
 
-    /** Calls `apply (param)`, in layout order, for each parameter that was set, suspended or restored since the last
-     * call. */
+    /** Calls `apply (param)` for each parameter set, suspended or restored since the last call, in layout order. */
     template <typename Function>
     void takeChanges (Function&& apply)
     {
