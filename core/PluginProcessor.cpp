@@ -182,7 +182,17 @@ void PluginProcessor::parameterChanged (const juce::String& id, float value)
 void PluginProcessor::resendParameters()
 {
     for (const auto param : allParams)
-        parameterChanged (idOf (param), *valueTreeState.getRawParameterValue (idOf (param)));
+    {
+        const auto& current = *valueTreeState.getRawParameterValue (idOf (param));
+        auto sent = 0.0f;
+
+        // Automation can overtake us between the reading and the sending, and the older value must not prevail.
+        do
+        {
+            sent = current;
+            parameterChanged (idOf (param), sent);
+        } while (std::islessgreater (sent, current.load()));
+    }
 }
 
 void PluginProcessor::setControlActive (const juce::String& id, bool active)
