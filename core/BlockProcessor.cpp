@@ -22,9 +22,10 @@ Tape toTape (const TapeSwitches::Positions& positions)
 
 void BlockProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    workBuffer.setSize (int (spec.numChannels), int (spec.maximumBlockSize));
+    const auto canRun = spec.numChannels > 0 && spec.sampleRate > 0.0;
+    workBuffer.setSize (canRun ? int (spec.numChannels) : 0, int (spec.maximumBlockSize));
 
-    if (spec.numChannels == 0)
+    if (! canRun)
         return;
 
     silence.prepare (spec);

@@ -8,7 +8,7 @@
 /** The audio side of the plug-in: it brings the latest settings and the host's blocks to the chain, and meters and
     bypasses it.
 
-    A block may have any length and either precision. Before the first preparation it is left as it is.
+    A block may have any length and either precision. Until a preparation has given a sample rate, it is left as it is.
 */
 class BlockProcessor
 {

@@ -65,14 +65,14 @@ void PluginProcessor::setStateInformation (const void* data, int size)
 //======================================================================================================================
 void PluginProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
 {
-    const juce::dsp::ProcessSpec spec { sampleRate, juce::uint32 (std::max (1, maximumBlockSize)),
-                                        juce::uint32 (getMainBusNumInputChannels()) };
-
     fxDimming = decodeSwitch (getDefaultSetting (SettingKey::fxDimming), fxDimmingDefault);
 
     resendParameters();
     tapeSwitches.skipFade();
-    audio->prepare (spec);
+
+    // The channels are counted only now: some hosts change the buses as they hear of the new latency.
+    audio->prepare (
+        { sampleRate, juce::uint32 (std::max (1, maximumBlockSize)), juce::uint32 (getMainBusNumInputChannels()) });
 }
 
 void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)

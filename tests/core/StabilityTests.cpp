@@ -115,6 +115,8 @@ TEST (Blocks, MayComeEmptyOrBeforePreparationOrAfterAChangeOfFormat)
     const auto noise = swellingNoise (2, 512, 0.3);
     auto block = noise;
     processor.processBlock (block, midi);
+    prepare (processor, 0, 0); // a host that has no audio device yet
+    processor.processBlock (block, midi);
     EXPECT_EQ (largestDifference (block, noise), 0);
 
     setPlain (processor, everythingOn + Settings { { delayOffset, 10 } });
@@ -131,4 +133,25 @@ TEST (Blocks, MayComeEmptyOrBeforePreparationOrAfterAChangeOfFormat)
         processor.processBlock (block, midi);
         EXPECT_THAT (peakOf (block), testing::AllOf (testing::Gt (0.01), testing::Lt (2.0)));
     }
+}
+
+TEST (Blocks, HaveTheChannelsThatTheHostChoseOnHearingTheLatency)
+{
+    struct Host final : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+        void audioProcessorChanged (juce::AudioProcessor* plugin, const ChangeDetails& details) override
+        {
+            if (details.latencyChanged)
+                plugin->setPlayConfigDetails (2, 2, plugin->getSampleRate(), plugin->getBlockSize());
+        }
+    } host;
+
+    Rig rig ({ { output, -18 } }, { .channels = 1 });
+    rig.processor.addListener (&host);
+    prepare (rig.processor, 96000);
+
+    const auto noise = swellingNoise (2, 4800, 0.3);
+    EXPECT_LT (rig.play (noise).getRMSLevel (1, 2400, 2400), 0.3 * noise.getRMSLevel (1, 2400, 2400));
 }
