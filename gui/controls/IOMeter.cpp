@@ -108,9 +108,7 @@ void IOMeter::update (Indicator& indicator)
 
 float IOMeter::measureOverload() const
 {
-    const auto tapeIsThrough = processor.getMirror (Param::tape) == 1.0f;
-
-    if (tapeIsThrough || ! processor.hostIsPlaying || input.movement.getLevel() < overloadGateDb)
+    if (processor.isOn (Param::tape) || ! processor.hostIsPlaying || input.movement.getLevel() < overloadGateDb)
         return 0.0f;
 
     auto totalDb = 0.0;

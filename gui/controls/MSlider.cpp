@@ -1,5 +1,20 @@
 #include "gui/controls/MSlider.h"
 
+#include <optional>
+
+void MSlider::select (int position)
+{
+    if (position == getSelected())
+        return;
+
+    std::optional<ScopedDragNotification> gesture;
+
+    if (! isHeld())
+        gesture.emplace (*this);
+
+    setValue (position, juce::sendNotificationSync);
+}
+
 void MSlider::mouseDown (const juce::MouseEvent& event)
 {
     // The press opens a gesture that lasts until the release, but only the drags within it are the user's changes.

@@ -13,6 +13,13 @@ public:
     */
     bool isBeingChangedByUser() const noexcept { return changingByUser; }
 
+    /** Moves a switch on the user's behalf, as one gesture that the host can record. */
+    void select (int position);
+    int getSelected() const { return int (getValue()); }
+
+    /** True from a press that the slider took to its release. The host is in a gesture all that time. */
+    bool isHeld() const noexcept { return getThumbBeingDragged() >= 0; }
+
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override;

@@ -85,7 +85,7 @@ SliderLAF::SliderLAF (SliderImage imageIndex) : style (findStyle (imageIndex)), 
             keys.push_back ({ Filmstrip (picture), Filmstrip (picture), Filmstrip (style.inactive) });
 }
 
-void SliderLAF::attachTo (juce::Slider& target)
+void SliderLAF::attachTo (MSlider& target)
 {
     const auto hasTextBox = style.kind == Kind::knob;
 
@@ -239,12 +239,12 @@ void SliderLAF::mouseDown (const juce::MouseEvent& event)
                                                                       : juce::ModifierKeys::ctrlModifier);
 
     if (const auto value = getValueAfterClick (event))
-        select (*value);
+        slider->select (*value);
 }
 
 std::optional<int> SliderLAF::getValueAfterClick (const juce::MouseEvent& event) const
 {
-    const auto value = int (slider->getValue());
+    const auto value = slider->getSelected();
 
     if (style.kind == Kind::steppedStrip)
     {
@@ -275,16 +275,5 @@ std::optional<int> SliderLAF::findKeyAt (juce::Point<float> position) const
             return key;
 
     return {};
-}
-
-void SliderLAF::select (int value)
-{
-    // A host records automation only within a gesture. The slider opens one itself, but not once it is disabled.
-    std::optional<juce::Slider::ScopedDragNotification> gesture;
-
-    if (slider->getThumbBeingDragged() < 0)
-        gesture.emplace (*slider);
-
-    slider->setValue (value, juce::sendNotificationSync);
 }
 } // namespace LAFs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/Filmstrip.h"
+#include "gui/controls/MSlider.h"
 #include "gui/controls/TextBoxFader.h"
 
 #include <optional>
@@ -39,7 +40,7 @@ public:
     explicit SliderLAF (SliderImage);
 
     /** Becomes the slider's look-and-feel, sets its rotary drag style and value box, and listens to its mouse. */
-    void attachTo (juce::Slider&);
+    void attachTo (MSlider&);
 
     /** Says where to draw, in the slider's pixels; call it after placing the slider in its parent. With the defaults
         the picture spans the slider's width, at its top. A 0 among the last four keeps the value given before.
@@ -80,7 +81,6 @@ private:
     void mouseDown (const juce::MouseEvent&) override;
     std::optional<int> getValueAfterClick (const juce::MouseEvent&) const;
     std::optional<int> findKeyAt (juce::Point<float>) const;
-    void select (int value);
 
     const Style& style;
     Filmstrip strip, overlayImage;
@@ -91,7 +91,7 @@ private:
     juce::Point<float> drawSize, relativeCentre;
     juce::Font font { juce::FontOptions (17.0f) };
 
-    juce::Component::SafePointer<juce::Slider> slider;
+    juce::Component::SafePointer<MSlider> slider;
     TextBoxFader fader;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliderLAF)

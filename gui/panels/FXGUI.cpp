@@ -33,8 +33,7 @@ constexpr std::array lamps {
 // clang-format on
 } // namespace
 
-FXGUI::FXGUI (const PluginProcessor& processorIn, juce::Button& bypassButton, ParameterSlider& ipsSlider,
-              ParameterSlider& tapeSlider)
+FXGUI::FXGUI (const PluginProcessor& processorIn, juce::Button& bypassButton, MSlider& ipsSlider, MSlider& tapeSlider)
     : processor (processorIn)
 {
     static_assert (lamps.size() == Lamps().size());

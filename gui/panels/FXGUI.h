@@ -12,7 +12,7 @@ class FXGUI final : public juce::Component
 {
 public:
     /** The three controls belong to other panels, and have to outlive this one. */
-    FXGUI (const PluginProcessor&, juce::Button& bypassButton, ParameterSlider& ipsSlider, ParameterSlider& tapeSlider);
+    FXGUI (const PluginProcessor&, juce::Button& bypassButton, MSlider& ipsSlider, MSlider& tapeSlider);
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -14,8 +14,8 @@ public:
     /** Brings the link button in line with the state, as if the user had clicked it. */
     void followLinkSetting();
 
-    ParameterSlider& getTapeSwitch() { return tapeSwitch; }
-    ParameterSlider& getIpsSwitch() { return ipsSwitch; }
+    MSlider& getTapeSwitch() { return tapeSwitch; }
+    MSlider& getIpsSwitch() { return ipsSwitch; }
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -35,17 +35,8 @@ ParameterSlider::ParameterSlider (juce::Component& panel, PluginProcessor& proce
 ParameterSlider::~ParameterSlider()
 {
     // The window can close in the middle of a drag, and the slider would end it only after the attachment has gone.
-    if (getThumbBeingDragged() >= 0)
+    if (isHeld())
         parameter.endChangeGesture();
-}
-
-void ParameterSlider::select (int position)
-{
-    if (position == getSelected())
-        return;
-
-    const ScopedDragNotification gesture (*this);
-    setValue (position, juce::sendNotificationSync);
 }
 
 void ParameterSlider::setPictureSize (float pictureWidth, float pictureHeight, float gap)

@@ -48,10 +48,6 @@ public:
     ParameterSlider (juce::Component& panel, PluginProcessor&, Param, LAFs::SliderImage);
     ~ParameterSlider() override;
 
-    /** Moves a switch on the user's behalf, as one gesture that the host can record. */
-    void select (int position);
-    int getSelected() const { return int (getValue()); }
-
     /** For a picture narrower than the slider: centres it, `gap` of its own heights below the top. In pixels. */
     void setPictureSize (float pictureWidth, float pictureHeight, float gap = 0.0f);
 
