@@ -66,7 +66,7 @@ void AudioChain::processThrough (const SampleBlock& block)
     formulaModel.setInternalParameter (InternalParameter::limiterThreshold, 0.0f);
 
     modules.crossFeed.process (block);
-    processLimiter (block);
+    processBandwidthLimiter (block);
 
     if (! controls.shelvesBeforeTape)
         processShelves (block);
@@ -137,7 +137,7 @@ void AudioChain::processPlaybackSide (const SampleBlock& block)
 
     modules.widener.updateSideGain (modules.bandwidthLimiter.getGainReductionDb());
     processWidener (WidenerPosition::early, block);
-    processLimiter (block);
+    processBandwidthLimiter (block);
     modules.speedShelfFilter.process (block);
 
     if (! controls.shelvesBeforeTape)
@@ -165,7 +165,7 @@ void AudioChain::processShelves (const SampleBlock& block)
         modules.highShelfFilter.process (block);
 }
 
-void AudioChain::processLimiter (const SampleBlock& block)
+void AudioChain::processBandwidthLimiter (const SampleBlock& block)
 {
     if (formulaModel.get (InternalParameter::limiterOn) != 0.0f)
         modules.bandwidthLimiter.process (block);

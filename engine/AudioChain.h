@@ -62,7 +62,7 @@ private:
 
     void runFormulaModel (const ConstSampleBlock&);
     void processShelves (const SampleBlock&);
-    void processLimiter (const SampleBlock&);
+    void processBandwidthLimiter (const SampleBlock&);
     void processWidener (WidenerPosition, const SampleBlock&);
     bool isTrimmed() const { return controls.selectedTape.formula == TapeFormula::type456; }
 
