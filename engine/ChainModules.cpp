@@ -39,7 +39,11 @@ void ChainModules::prepare (const juce::dsp::ProcessSpec& spec)
 
     tapeEngine.prepare (spec);
 
+    // The rate from which an LFO glides in sets its phase for good. That of the slow one must not depend on the level
+    // of whatever was played last.
+    slowWowFlutter.resetModulation();
     slowWowFlutter.prepare (spec);
+
     fastWowFlutter.updateModulation();
     fastWowFlutter.prepare (spec);
 

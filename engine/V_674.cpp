@@ -49,12 +49,14 @@ void V_674::prepare (const juce::dsp::ProcessSpec& spec)
         offset.prepare (spec);
         offset.setSmoothing (true);
         offset.setMaximumDelay (size_t (std::ceil (sampleRate)));
+        offset.clear();
     }
 
     for (auto& delay : delays)
     {
         delay.prepare (spec);
         delay.setMix (1.0);
+        delay.clear();
     }
 
     lowPass.prepare (spec);

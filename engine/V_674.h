@@ -9,9 +9,8 @@
 
 /** The echo:
 
-        in -+-> gain -> offset -> bucket brigade -> low-pass -> high-pass -> saturator -> gain -> clipper -> blend ->
-   out
-            +-------------------------------------------------------------------------------------------------^
+        in -+-> gain -> offset -> bucket brigade -> tone filters -> saturator -> gain -> clipper -> blend -> out
+            +-----------------------------------------------------------------------------------------^
 */
 class V_674
 {
@@ -21,7 +20,7 @@ public:
 
     explicit V_674 (stk::DSPContext&);
 
-    /** Set the context's rate first. The tone filters then sweep in from 100 Hz over the first blocks. */
+    /** Set the context's rate first. Drops old echoes; the tone filters then sweep in from 100 Hz. */
     void prepare (const juce::dsp::ProcessSpec&);
 
     /** Ends the glides of the times, the feedback and the blend. */

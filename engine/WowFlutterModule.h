@@ -19,7 +19,7 @@ public:
     /** The delay round which the module swings, in whole samples. */
     static int getLatency (double sampleRate) { return int (double (modulationLatencyMs / 1000.0f) * sampleRate); }
 
-    /** The LFO glides to the set wow and flutter from where the last updateModulation() left it. */
+    /** The LFO glides to the set wow and flutter from where updateModulation() or resetModulation() left it. */
     void prepare (const juce::dsp::ProcessSpec&);
 
     void setWow (float percent);
@@ -30,6 +30,9 @@ public:
     void setMix (double);
 
     void updateModulation();
+
+    /** Back to the rate and the depth of a new module. */
+    void resetModulation() { settings = {}; }
 
     using TapeDelayModule::process;
     using TapeDelayModule::snapMix;

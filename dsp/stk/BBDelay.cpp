@@ -68,7 +68,7 @@ BBDelay::BBDelay (DSPContext& owner, double maximumDelaySeconds)
     init();
 }
 
-void BBDelay::init()
+void BBDelay::clear()
 {
     for (auto* filter : std::initializer_list<Filter*> { &delayLine, &preFilter, &postFilter1, &postFilter2,
                                                          &compressorEnvelope, &expanderEnvelope })
@@ -76,9 +76,14 @@ void BBDelay::init()
 
     lfo.reset();
     highPass.setState (0);
-    timeGlide.setState (0);
     compressed = 1;
     feedbackSignal = 0;
+}
+
+void BBDelay::init()
+{
+    clear();
+    timeGlide.setState (0);
 
     mix = 0.5;
     modRate = 1;

@@ -24,6 +24,9 @@ public:
     /** Back to the state after construction: silent, with the default settings. */
     void init();
 
+    /** Forgets the signal so far, and keeps the settings. */
+    void clear();
+
     /** Set the context's rate first. Allocates if the rate is higher than any before. */
     void prepare (const juce::dsp::ProcessSpec&);
 

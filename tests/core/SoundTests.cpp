@@ -310,6 +310,23 @@ TEST (Sound, ARenderIsAtItsLevelFromTheStart)
     }
 }
 
+TEST (Sound, ARenderDoesNotDependOnWhatWasPlayedBeforeItsPreparation)
+{
+    const Settings settings { { delayOn, 1 }, { delayFeedback, 100 }, { delayOffset, 10 }, { flutter, 60 } };
+    Rig fresh (settings), used (settings);
+
+    used.play (used.tone (300, -12, 1));
+    prepare (used.processor);
+
+    // No old echo.
+    EXPECT_LT (rmsDb (used.play (used.silence (1))), -100);
+    fresh.play (fresh.silence (1));
+
+    // The wow is at the same point of its swing.
+    const auto tone = fresh.tone (3000, -20, 1);
+    EXPECT_LT (residualDb (used.play (tone), fresh.play (tone)), -70);
+}
+
 TEST (Sound, TheTracksLeakIntoEachOtherFaintly)
 {
     for (const auto& [tape, leakDb] : { std::pair { tape900At15, -89.9 + 0.24 }, { tape900At30, -91.9 + 0.38 } })
