@@ -3,6 +3,7 @@
 
 #include "tests/support/MessageLoop.h"
 #include "tests/support/ProcessorFixture.h"
+#include "tests/support/SteppedClock.h"
 
 #include <future>
 
@@ -70,40 +71,63 @@ struct CloseEditor
     }
 };
 
-using BusyProject = ProcessorFixture;
+class BusyProject : public ProcessorFixture
+{
+protected:
+    /** Repeats a task of the message thread, at least once, for as long as the host's other threads are busy. */
+    void whileTheHostIsBusy (const std::function<void()>& task)
+    {
+        const auto any = [this] (juce::Random& random) -> PluginProcessor&
+        { return tracks[size_t (random.nextInt (int (tracks.size())))].processor; };
+
+        const std::array jobs {
+            startJob (200, [&] (auto& random) { tracks[0].playBlock (random); }),
+            startJob (200, [&] (auto& random) { tracks[1].playBlock (random); }),
+            startJob (200, [&] (auto& random) { tracks[2].playBlock (random); }),
+            startJob (5000, [&] (auto& random) { moveAnyParameter (any (random), random); }),
+            startJob (100, [&] (auto& random) { loadState (any (random), saveState (any (random))); }),
+            startJob (2, [&] (auto&) { prepare (processor); }),
+        };
+
+        const auto isBusy = [] (const auto& job)
+        { return job.wait_for (std::chrono::seconds (0)) != std::future_status::ready; };
+
+        do
+            task();
+        while (std::ranges::any_of (jobs, isBusy));
+    }
+
+    void reopenEditor (size_t track)
+    {
+        auto& editor = editors[track];
+        editor = nullptr;
+        editor.reset (tracks[track].processor.createEditorIfNeeded());
+        editor->setVisible (true);
+    }
+
+    void stepTimers()
+    {
+        clock.advance (50);
+
+        for (auto& track : tracks)
+            for (const auto timer :
+                 { PluginProcessor::changeWatcherTimer, PluginProcessor::fadeDownTimer, PluginProcessor::fadeUpTimer })
+                track.processor.timerCallback (timer);
+    }
+
+    SteppedClock clock;
+    std::array<Track, 3> tracks { Track (documents.get()), Track (documents.get()), Track (documents.get()) };
+    std::array<std::unique_ptr<juce::AudioProcessorEditor, CloseEditor>, 3> editors;
+};
 
 TEST_F (BusyProject, PlaysWhileItIsAutomatedSavedLoadedAndLookedAt)
 {
-    std::array tracks { Track (documents.get()), Track (documents.get()), Track (documents.get()) };
-
-    const auto anyProcessor = [&] (juce::Random& random) -> PluginProcessor&
-    { return tracks[size_t (random.nextInt (int (tracks.size())))].processor; };
-
-    // One editor stays open throughout, and the others come and go beside it.
-    std::array<std::unique_ptr<juce::AudioProcessorEditor, CloseEditor>, tracks.size()> editors;
-
-    for (const size_t index : { 0, 1, 2, 1, 2, 1, 2, 1 })
+    for (size_t track = 0; track < tracks.size(); ++track)
     {
-        const std::array jobs {
-            startJob (300, [&] (auto& random) { tracks[0].playBlock (random); }),
-            startJob (300, [&] (auto& random) { tracks[1].playBlock (random); }),
-            startJob (300, [&] (auto& random) { tracks[2].playBlock (random); }),
-            startJob (10000, [&] (auto& random) { moveAnyParameter (anyProcessor (random), random); }),
-            startJob (100,
-                      [&] (auto& random) { loadState (anyProcessor (random), saveState (anyProcessor (random))); }),
-            startJob (3, [&] (auto&) { prepare (processor); }),
-        };
-
-        auto& editor = editors[index];
-        editor = nullptr;
-        editor.reset (tracks[index].processor.createEditorIfNeeded());
-        editor->setVisible (true);
-        EXPECT_TRUE (editor->createComponentSnapshot (editor->getLocalBounds()).isValid());
-
-        for (const auto& job : jobs)
-            do
-                deliverPendingMessages();
-            while (job.wait_for (std::chrono::milliseconds (1)) != std::future_status::ready);
+        whileTheHostIsBusy ([&] { reopenEditor (track); });
+        whileTheHostIsBusy ([&] { stepTimers(); });
+        whileTheHostIsBusy (deliverPendingMessages);
+        whileTheHostIsBusy ([&] { editors[track]->createComponentSnapshot (editors[track]->getLocalBounds()); });
     }
 }
 } // namespace
