@@ -103,7 +103,7 @@ use_wine() {
     env -u DISPLAY wine wineboot --init >/dev/null 2>&1 || die "Wine did not start"
 
     # Wine links the user's folders to the real ones. Nothing that runs here has any business there.
-    find "$WINEPREFIX/drive_c/users" -type l -delete
+    find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
     wineserver --wait
 }
 
