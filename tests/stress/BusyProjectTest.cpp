@@ -122,6 +122,9 @@ protected:
 
 TEST_F (BusyProject, PlaysWhileItIsAutomatedSavedLoadedAndLookedAt)
 {
+    // JUCE forks to ask for the desktop's scale, and a sanitized child can hang if other threads were allocating.
+    juce::Desktop::getInstance().getDisplays();
+
     for (size_t track = 0; track < tracks.size(); ++track)
     {
         whileTheHostIsBusy ([&] { reopenEditor (track); });
