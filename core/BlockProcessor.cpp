@@ -29,7 +29,7 @@ void BlockProcessor::prepare (const juce::dsp::ProcessSpec& spec)
         return;
 
     silence.prepare (spec);
-    bypassDelay.prepare (spec, WowFlutterModule::getLatency (spec.sampleRate));
+    bypassDelay.setDelay (spec, WowFlutterModule::getLatency (spec.sampleRate));
     inputMeters.prepareMeters (spec);
     outputMeters.prepareMeters (spec);
 

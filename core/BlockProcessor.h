@@ -49,5 +49,5 @@ private:
 
     juce::AudioBuffer<double> workBuffer;
     ScratchBuffer silence;
-    LatencyDelay bypassDelay;
+    FifoDelay bypassDelay;
 };

@@ -19,22 +19,28 @@ void FifoDelay::restart (int samples)
     ring.clear();
 }
 
-void FifoDelay::process (const SampleBlock& block)
+void FifoDelay::process (const SampleBlock& block, bool needed)
 {
     if (bypassed || delay == 0)
         return;
 
     const auto length = int (block.getNumSamples());
 
-    // The ring is exactly as long as the delay, so each new sample changes places with the one that is due.
-    for (int done = 0; done < length;)
+    // The ring is exactly as long as the delay, so each new sample changes places with the one that is due. A line that
+    // only listens can skip all but the end of the block.
+    for (int done = needed ? 0 : std::max (0, length - delay); done < length;)
     {
         const auto run = std::min (length - done, delay - position);
 
         for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
         {
             auto* samples = block.getChannelPointer (channel) + done;
-            std::swap_ranges (samples, samples + run, ring.getWritePointer (int (channel), position));
+            auto* stored = ring.getWritePointer (int (channel), position);
+
+            if (needed)
+                std::swap_ranges (samples, samples + run, stored);
+            else
+                std::copy_n (samples, run, stored);
         }
 
         done += run;

@@ -17,7 +17,8 @@ public:
 
     float getLatency() const { return float (delay); }
 
-    void process (const SampleBlock&);
+    /** While it is not needed it only listens, and so can step in without a gap. */
+    void process (const SampleBlock&, bool needed = true);
 
 private:
     void restart (int samples);

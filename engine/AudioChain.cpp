@@ -16,7 +16,7 @@ void AudioChain::prepare (const juce::dsp::ProcessSpec& spec)
     modules.prepare (spec);
     formulaModel.prepare (spec);
     keyBuffer.prepare (spec);
-    throughDelay.prepare (spec, WowFlutterModule::getLatency (spec.sampleRate));
+    throughDelay.setDelay (spec, WowFlutterModule::getLatency (spec.sampleRate));
     modelHasRun = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dsp/FifoDelay.h"
 #include "engine/FormulaModel.h"
-#include "engine/LatencyDelay.h"
 
 /** The tape machine from its input to its output: the order of the stages, and the switches that change it.
 
@@ -71,5 +71,5 @@ private:
     bool modelHasRun = false;
 
     ScratchBuffer keyBuffer;
-    LatencyDelay throughDelay;
+    FifoDelay throughDelay;
 };
