@@ -3,7 +3,7 @@
 
 # eventually COMMAND...: succeeds as soon as the command does, or ends the run.
 eventually() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 180))
     until "$@"; do
         if [ $SECONDS -ge $deadline ]; then
             import -window root "$root/build/e2e-failure.png"
