@@ -67,7 +67,7 @@ def dial(stage, centre, size, scale):
         if size is SMALL and abs(angle) > 90:
             x, y = centre[0] + math.copysign(39, angle), centre[1] + 47  # tucked in, clear of the neighbours
         elif size is TRIMMER:
-            x, y = x + math.copysign(4.5 * len(text) - 1, angle), y - 6
+            x, y = x + math.copysign(4.5 * len(text) - 1, angle), y - 9
         else:
             x += 0.24 * size.numeral_size * (len(text) - 1) * math.sin(math.radians(angle))
         marks.text(text, (x, y), size.numeral_size, tracking=0)

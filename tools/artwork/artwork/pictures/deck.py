@@ -37,7 +37,7 @@ LAMPS = {
     "V563_LED_panel_STOP": Lamp("STOP", 17, keycaps.WHITE, Rect(1141, 563, 78, 28), (1135, 559)),
     "V563_LED_panel_PLAY": Lamp("PLAY", 17, keycaps.GREEN, Rect(1231, 563, 97, 28), (1227, 559)),
 }
-BLANKING_CAPS = (Rect(348, 563, 81, 28), Rect(1035, 527, 97, 29), Rect(1231, 527, 97, 29))
+LAMP_VENTS = (Rect(348, 563, 81, 28), Rect(1035, 527, 97, 29), Rect(1231, 527, 97, 29))
 
 
 def _top_plate(stage, is_threaded):
@@ -100,11 +100,13 @@ def _consoles(stage):
     for x in (100, 1468):
         for y in (526, 592):
             hardware.screw(stage, x, y)
-    caps = [lamp.cap for lamp in LAMPS.values()] + list(BLANKING_CAPS)
+    caps = [lamp.cap for lamp in LAMPS.values()] + list(LAMP_VENTS)
     for console in CONSOLES:
         hardware.key_surround(stage, [cap for cap in caps if console.x < cap.x < console.right])
-    for cap in BLANKING_CAPS:
-        stage.face(box(cap, 3), palette.BLACK_PLASTIC.but(colour=0x1A1A1C), chamfer(2.5))
+    for cap in LAMP_VENTS:
+        stage.face(box(cap, 3), palette.ENAMEL, chamfer(2.5))
+        for y in (-7, 0, 7):
+            hardware.slot(stage, (cap.x + 12, cap.centre[1] + y), (cap.right - 12, cap.centre[1] + y), 1.5)
     for lamp in LAMPS.values():
         keycaps.keycap(stage, lamp.cap, lamp.text, lamp.size, lamp.tint, is_lit=False)
 

@@ -103,9 +103,9 @@ def _inlay(stage, size, drawing, colour):
     return stage.canvas
 
 
-def _expander(opening, picture):
-    """Closed, then open. The chevrons point the way that a click moves the edge of the machine."""
-    for direction, colour in ((opening, GOLD), (-opening, GREY)):
+def _expander(picture):
+    """Closed, then open. The chevrons point the way that a click moves the bottom of the machine."""
+    for direction, colour in ((1, GOLD), (-1, GREY)):
         chevrons = Drawing()
         for y in (-3.6, 3.6):
             chevrons.line([(-8, y - 3 * direction), (0, y + 3 * direction), (8, y - 3 * direction)], 2.4)
@@ -141,6 +141,6 @@ PAINTERS = {
     "S_button": _store_size,
     "V563_LED_BTN_lock_IO": partial(_two_state, _chain()),
     "V563_BTN_rawIN": _raw_input,
-    "V563_XPND_REELS": partial(_expander, -1),
-    "V563_XPND_FX": partial(_expander, 1),
+    "V563_XPND_REELS": _expander,
+    "V563_XPND_FX": _expander,
 }

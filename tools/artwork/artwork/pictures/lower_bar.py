@@ -74,7 +74,7 @@ def _delay_section(stage):
     for speed, y in (("7.5", 168), ("15", 208), ("30", 248)):
         stage.shadow(circle(17, (lamp_x, y)), 5)
         legend(stage, speed, (lamp_x + 28, y), 19, align=LEFT, tracking=0)
-    legend(stage, "IPS", (lamp_x + 20, NAME_Y + 4))
+    legend(stage, "IPS", (lamp_x + 20, NAME_Y))
 
 
 def _face(picture):

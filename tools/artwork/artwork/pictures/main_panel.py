@@ -30,8 +30,8 @@ def _tone_section(stage):
             dials.dial(stage, (knob_x, knob_y), dials.SMALL, dials.PLUS_MINUS_TEN)
 
     stage.shadow(circle(12, (221.4, 185.6)), 7)
-    legend(stage, "PRE", (221.4, 150), 15, tracking=0.02)
-    legend(stage, "POST", (221.4, 217), 15, tracking=0.02)
+    legend(stage, "PRE", (221.4, 152), 14, tracking=0)
+    legend(stage, "POST", (220.4, 213), 14, tracking=0)
     for y in (452, 466, 480):
         hardware.slot(stage, (139, y), (299, y), 2.6)
 
