@@ -45,6 +45,10 @@ private:
 
     PluginProcessor& plugin;
 
+    // On Windows, JUCE sets up the graphics card for an image whenever no other holds it: without this, once for each
+    // picture that the controls below decode.
+    const juce::Image graphicsCardHolder { juce::Image::ARGB, 1, 1, false };
+
     PictureButton menuButton { *this, ButtonImage::menu };
     ParameterButton bypassButton { *this, plugin, Param::bypass, ButtonImage::bypass };
     ParameterButton polarityButton { *this, plugin, Param::polarity, ButtonImage::phase };
