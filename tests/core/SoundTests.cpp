@@ -278,21 +278,31 @@ TEST (Sound, HissDimLowersTheHissOfEveryInstanceWhileTheTransportStands)
     EXPECT_TRUE (rig.processor.hostIsPlaying);
 }
 
+// The levels are those of a plain, sample-by-sample model of the chain. A filter, a mixer or a trim that glided in from
+// its default would miss them.
 TEST (Sound, ARenderIsAtItsLevelFromTheStart)
 {
     struct Case
     {
         Settings settings;
-        double hz, from, to; // seconds
         int blockSize;
+        double hz, peakDb;
+        double from, to; // seconds
+        double expectedDb;
     };
 
+    const auto gains = Settings { { output, -12 }, { input, 6 }, { highShelfGain, 10 } };
+
     const std::vector<Case> cases {
-        { {}, 1000, 0.002, 0.007, 512 },
-        { tape456At30 + Settings { { output, -12 }, { input, 6 }, { highShelfGain, 10 } }, 4000, 0.002, 0.007, 2048 },
-        { { { flange, 1 } }, 250, 0.004, 0.012, 512 },
-        { { { delayOn, 1 }, { delayBlend, 0 } }, 1000, 0.002, 0.007, 512 },
-        { { { lowShelfGain, 10 } }, 40, 0.1, 0.15, 4096 },
+        { {}, 512, 1000, -30, 0.002, 0.007, -33.81 },
+        { tape456At30 + gains, 2048, 4000, -30, 0.002, 0.007, -34.62 },
+        { { { flange, 1 } }, 512, 250, -30, 0.004, 0.012, -32.68 },
+        { { { delayOn, 1 }, { delayBlend, 0 } }, 512, 1000, -30, 0.002, 0.007, -33.81 },
+        { { { lowShelfGain, 10 } }, 4096, 40, -30, 0.1, 0.15, -26.38 },
+        { {}, 4096, 40, -30, 0.025, 0.075, -30.49 },
+        { { { shelfPosition, 1 }, { highShelfGain, 10 } }, 4096, 8000, -30, 0.002, 0.007, -27.56 },
+        { noWow, 512, 1000, -30, 0, 0.001, -34.27 },
+        { tape456At30, 4096, 1000, 0, 0.03, 0.05, -3.72 },
     };
 
     for (const auto& c : cases)
@@ -300,13 +310,11 @@ TEST (Sound, ARenderIsAtItsLevelFromTheStart)
         SCOPED_TRACE (describe (c.settings));
         Rig rig (c.settings, { .blockSize = c.blockSize });
 
-        auto tone = rig.tone (c.hz, -30, 3);
+        auto tone = rig.tone (c.hz, c.peakDb, 0.3);
         tone.applyGain (1, 0, tone.getNumSamples(), 0);
-        const auto heard = rig.play (tone);
-        const auto openingDb = toDb (heard.getRMSLevel (0, rig.samplesIn (c.from), rig.samplesIn (c.to - c.from)));
+        const auto opening = rig.play (tone).getRMSLevel (0, rig.samplesIn (c.from), rig.samplesIn (c.to - c.from));
 
-        // The model starts in its loudest zone and the widener at 0 dB, which leaves a small difference.
-        EXPECT_NEAR (openingDb, rmsDb (heard, 0, rig.samplesIn (2)), 2.5);
+        EXPECT_NEAR (toDb (opening), c.expectedDb, 0.05) << c.hz << " Hz";
     }
 }
 
