@@ -44,7 +44,7 @@ testing::AssertionResult isSound (const juce::AudioBuffer<float>& block)
 
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
         for (int i = 0; i < block.getNumSamples(); ++i)
-            if (const float x = block.getSample (channel, i); x != 0 && ! (std::isnormal (x) && std::abs (x) < runaway))
+            if (const float x = block.getSample (channel, i); x != 0 && (! std::isnormal (x) || std::abs (x) > runaway))
                 return testing::AssertionFailure() << "sample " << i << " of channel " << channel << " is " << x;
 
     return testing::AssertionSuccess();
