@@ -19,12 +19,22 @@ void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
     channels[1].push (block.getNumChannels() > 1 ? float (toDecibels (rmsOf (block, 1))) : left);
 }
 
+std::optional<float> LevelMeters::readAndResetRmsLevel (int channel)
+{
+    const auto highest = channels[size_t (channel)].held.exchange (unmeasured);
+    return highest != unmeasured ? std::optional (highest) : std::nullopt;
+}
+
 void LevelMeters::Channel::push (float levelDb)
 {
     const auto mean = window.push (levelDb);
     auto highest = held.load();
 
-    while (highest < mean && ! held.compare_exchange_weak (highest, mean))
+    for (;;)
     {
+        const auto raised = std::max (highest != unmeasured ? highest : meterFloorDb, mean);
+
+        if (raised == highest || held.compare_exchange_weak (highest, raised))
+            return;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <atomic>
+#include <limits>
+#include <optional>
 
 /** The levels at one point of the chain, left and right, on their way from the audio thread to the needles.
 
@@ -20,10 +22,13 @@ public:
     /** Audio thread. A mono block shows on both sides. */
     void updateRmsLevel (const ConstSampleBlock&);
 
-    /** The highest level since the last call, in dB. Any thread. */
-    float readAndResetRmsLevel (int channel) { return channels[size_t (channel)].held.exchange (meterFloorDb); }
+    /** The highest level since the last call, in dB, or nothing if no block has come since. Any thread. */
+    std::optional<float> readAndResetRmsLevel (int channel);
 
 private:
+    // What a read leaves behind: the floor, until a block has been measured.
+    static constexpr float unmeasured = -std::numeric_limits<float>::infinity();
+
     struct Channel
     {
         void push (float levelDb);

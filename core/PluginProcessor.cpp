@@ -103,7 +103,7 @@ bool PluginProcessor::updateHostIsPlaying()
     return hostIsPlaying = position.hasValue() && position->getIsPlaying();
 }
 
-float PluginProcessor::readAndResetRmsLevel (bool isOutput, int channel)
+std::optional<float> PluginProcessor::readAndResetRmsLevel (bool isOutput, int channel)
 {
     return (isOutput ? audio->outputMeters : audio->inputMeters).readAndResetRmsLevel (channel);
 }

@@ -77,8 +77,8 @@ public:
     /** While this is on, any parameter change marks the preset as modified. Message thread. */
     void setChangeWatcherRunning (bool shouldRun);
 
-    /** The highest input or output level since the last call, in dB. */
-    float readAndResetRmsLevel (bool isOutput, int channel);
+    /** The highest input or output level since the last call, in dB, or nothing if no block has come since. */
+    std::optional<float> readAndResetRmsLevel (bool isOutput, int channel);
 
     /** How far each band of the dynamic EQ has lately moved from flat, in dB. Any thread. */
     std::array<double, numBands> getHeldBandGains() const;

@@ -14,8 +14,8 @@ class PluginProcessor;
 class IOMeter final : public juce::Component
 {
 public:
-    /** Returns the highest level in dB since it was last called. */
-    using LevelGetter = std::function<float()>;
+    /** Returns the highest level in dB since it was last called, or nothing if no block has come since. */
+    using LevelGetter = std::function<std::optional<float>()>;
 
     /** The channel is 0 for the left meter and 1 for the right. */
     IOMeter (PluginProcessor&, LevelGetter inputGetter, LevelGetter outputGetter, int meterChannel);

@@ -22,9 +22,11 @@ MeterMovement::MeterMovement (int readoutHoldMs) : holdMs (readoutHoldMs)
     readout.reset (stepsPerFall);
 }
 
-void MeterMovement::step (float rmsDb)
+void MeterMovement::step (std::optional<float> rmsDb)
 {
-    level = juce::jlimit (floorDb, ceilingDb, rmsDb + sineCrestDb);
+    // A host's block can outlast a step. Until the next one comes, the meter goes on with the level of the last.
+    lastRmsDb = rmsDb.value_or (lastRmsDb);
+    level = juce::jlimit (floorDb, ceilingDb, lastRmsDb + sineCrestDb);
 
     stepNeedle();
     stepReadout();

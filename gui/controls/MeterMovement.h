@@ -5,6 +5,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <optional>
+
 /** The ballistics of one needle and its readout, stepped once for each refresh of the meter.
 
     The readout jumps to a louder level at once, holds it for a time, and then glides down.
@@ -16,8 +18,8 @@ public:
 
     explicit MeterMovement (int readoutHoldMs);
 
-    /** Takes the highest RMS level since the last step, in dB. */
-    void step (float rmsDb);
+    /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since. */
+    void step (std::optional<float> rmsDb);
 
     /** The latest level in dB, raised so that a full-scale sine reads 0. */
     float getLevel() const noexcept { return level; }
@@ -31,6 +33,7 @@ private:
     void stepNeedle();
     void stepReadout();
 
+    float lastRmsDb = floorDb; // as if the floor had been measured, until a block has been
     float level = floorDb;
     float deflection = 0.0f;
     EnvelopeFollower follower;

@@ -99,6 +99,60 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
     }
 }
 
+TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
+{
+    // A tone of -20.14 dB RMS reads -17.14 on the scale, in the middle of frame 139 x (42.86 / 60)^3.1 = 49.0.
+    constexpr int expectedFrame = 49;
+    const auto amplitude = juce::Decibels::decibelsToGain (-20.14f) * std::sqrt (2.0f);
+    const juce::Rectangle<int> aboveReadouts (202, 72);
+
+    const auto needles = [] (juce::Graphics& g)
+    {
+        const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+        Filmstrip (Picture::redNeedle).draw (g, area, 0);
+        Filmstrip (Picture::blackNeedle).draw (g, area, expectedFrame);
+    };
+    const auto expected = paintImage (aboveReadouts, needles);
+
+    for (const auto sampleRate : { 44100.0, 48000.0 })
+    {
+        for (const auto blockSize : { 512, 2048, 4096 })
+        {
+            prepare (processor, sampleRate, blockSize);
+            IOMeter meter (
+                processor, [this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; }, 0);
+            meter.setBounds (0, 0, 202, 101);
+            meter.getRawInputButton().setVisible (false);
+            window.addAndMakeVisible (meter);
+
+            juce::AudioBuffer<float> block (2, blockSize);
+            juce::MidiBuffer midi;
+            int64_t played = 0;
+            int steadyTicks = 0;
+
+            // The host's blocks come when their time is due, and the meter ticks every 30 ms in between.
+            for (int tick = 1; tick <= 200; ++tick)
+            {
+                for (; double (played + blockSize) <= tick * tickMs * sampleRate / 1000.0; played += blockSize)
+                {
+                    for (int i = 0; i < blockSize; ++i)
+                        for (int channel = 0; channel < 2; ++channel)
+                            block.setSample (channel, i, amplitude * float (std::sin (0.1 * double (played + i))));
+
+                    processor.processBlock (block, midi);
+                }
+
+                clock.advance (tickMs);
+
+                if (tick > 150)
+                    steadyTicks += looksLike (snapshot (meter).getClippedImage (aboveReadouts), expected) ? 1 : 0;
+            }
+
+            EXPECT_EQ (steadyTicks, 50) << sampleRate << " Hz, blocks of " << blockSize;
+        }
+    }
+}
+
 TEST_F (Meter, AReadoutTurnsRedFromMinusThreeDecibels)
 {
     inputDb = -5.99f;

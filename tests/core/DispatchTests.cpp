@@ -256,8 +256,17 @@ TEST (Meters, ListenWhereTheSettingsPutThem)
         readAll();
         rig.play (tone);
 
-        EXPECT_THAT (readAll(), testing::Pointwise (testing::FloatNear (0.1f), c.levelsDb));
-        EXPECT_THAT (readAll(), testing::Each (-60.0f));
+        const auto levels = readAll();
+        ASSERT_THAT (levels, testing::Each (testing::Ne (std::nullopt)));
+        const std::array values { *levels[0], *levels[1], *levels[2], *levels[3] };
+        EXPECT_THAT (values, testing::Pointwise (testing::FloatNear (0.1f), c.levelsDb));
+
+        // A read right after finds no new block, and one after a block of silence finds the floor.
+        EXPECT_THAT (readAll(), testing::Each (std::nullopt));
+        rig.play (constant (2, 48000, 0));
+        readAll();
+        rig.play (constant (2, 64, 0));
+        EXPECT_THAT (readAll(), testing::Each (std::optional (-60.0f)));
     }
 }
 
@@ -272,7 +281,8 @@ TEST (Meters, HoldTheHighestMeanOfTheLastFewBlocks)
         rig.play (constant (2, blockSize, 1));
         rig.play (constant (2, 20 * blockSize, 0));
 
-        EXPECT_NEAR (rig.processor.readAndResetRmsLevel (false, 0), -40 + 40.0 / windowLength, 0.01) << blockSize;
+        EXPECT_NEAR (rig.processor.readAndResetRmsLevel (false, 0).value_or (NAN), -40 + 40.0 / windowLength, 0.01)
+            << blockSize;
     }
 }
 
