@@ -30,14 +30,17 @@ void ReelMotor::tick (bool playing, bool bypassed, bool at30Ips)
         runDown (at30Ips);
 }
 
+// The first tick finds the tape speed rising from nothing, and runs the motor up even while the deck is bypassed.
 void ReelMotor::followTapeSpeed (bool playing, bool at30Ips)
 {
-    if (playing && at30Ips && ! wasAt30Ips)
+    const int ips = at30Ips ? 30 : 15;
+
+    if (playing && ips > lastIps)
         accelerating = true;
-    else if (playing && ! at30Ips && wasAt30Ips)
+    else if (playing && ips < lastIps)
         decelerating = slowingToLowerSpeed = true;
 
-    wasAt30Ips = at30Ips;
+    lastIps = ips;
 }
 
 void ReelMotor::runUp (bool at30Ips)

@@ -24,5 +24,5 @@ private:
     bool accelerating = false;
     bool decelerating = false;
     bool slowingToLowerSpeed = false;
-    bool wasAt30Ips = false;
+    int lastIps = -1; // none before the first tick
 };

@@ -18,29 +18,42 @@ TEST (Reels, RunUpAndDownWithTheTransportAndTheTapeSpeed)
         bool turning;
     };
 
-    const Stage stages[] {
-        { "start at 30", true, false, true, 34, 2.028f, true }, { "down to 15", true, false, false, 14, 0.852f, true },
-        { "bypass", true, true, false, 5, 0.432f, false },      { "back in", true, false, false, 14, 1.02f, true },
-        { "up to 30", true, false, true, 24, 2.028f, true },    { "stop", false, false, true, 28, 0.46f, false },
+    const std::vector<std::vector<Stage>> runs {
+        {
+            { "start at 30", true, false, true, 34, 2.028f, true },
+            { "down to 15", true, false, false, 14, 0.852f, true },
+            { "bypass", true, true, false, 5, 0.432f, false },
+            { "back in", true, false, false, 14, 1.02f, true },
+            { "up to 30", true, false, true, 24, 2.028f, true },
+            { "stop", false, false, true, 28, 0.46f, false },
+        },
+        {
+            // Opened bypassed on a playing host, the motor runs up while the reels stand, and they start at speed.
+            { "opened bypassed", true, true, false, 10, 1.02f, false },
+            { "back in", true, false, false, 1, 1.062f, true },
+        },
     };
 
-    ReelMotor motor;
-
-    for (const auto& stage : stages)
+    for (const auto& stages : runs)
     {
-        SCOPED_TRACE (stage.what);
-        int lastChange = 0;
+        ReelMotor motor;
 
-        for (int tick = 1; tick <= 100; ++tick)
+        for (const auto& stage : stages)
         {
-            const auto before = motor.getFramesPerStep();
-            motor.tick (stage.playing, stage.bypassed, stage.at30Ips);
-            lastChange = motor.getFramesPerStep() != before ? tick : lastChange;
-        }
+            SCOPED_TRACE (stage.what);
+            int lastChange = 0;
 
-        EXPECT_EQ (lastChange, stage.ticks);
-        EXPECT_NEAR (motor.getFramesPerStep(), 0.5f + stage.speed, 0.001f);
-        EXPECT_EQ (motor.isTurning(), stage.turning);
+            for (int tick = 1; tick <= 100; ++tick)
+            {
+                const auto before = motor.getFramesPerStep();
+                motor.tick (stage.playing, stage.bypassed, stage.at30Ips);
+                lastChange = motor.getFramesPerStep() != before ? tick : lastChange;
+            }
+
+            EXPECT_EQ (lastChange, stage.ticks);
+            EXPECT_NEAR (motor.getFramesPerStep(), 0.5f + stage.speed, 0.001f);
+            EXPECT_EQ (motor.isTurning(), stage.turning);
+        }
     }
 }
 
