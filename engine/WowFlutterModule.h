@@ -31,8 +31,12 @@ public:
 
     void updateModulation();
 
-    /** Back to the rate and the depth of a new module. */
-    void resetModulation() { settings = {}; }
+    /** Back to the rate and the depth of a new module. The switches stay as they are. */
+    void resetModulation()
+    {
+        settings.rateHz = Settings {}.rateHz;
+        settings.depth = Settings {}.depth;
+    }
 
     using TapeDelayModule::process;
     using TapeDelayModule::snapMix;

@@ -88,6 +88,26 @@ TEST (SubProcessor, MovesEachSideByItsOwnKey)
     }
 }
 
+TEST (WowFlutterModule, PreparationKeepsAStoppedLfoAtRest)
+{
+    // Switched off at preparation, then switched on: the LFO has to start from the phase at which it was prepared.
+    const auto wavering = [] (bool resetFirst)
+    {
+        WowFlutterModule module (WowFlutterModule::narrowRange);
+        module.setBypassed (true);
+
+        if (resetFirst)
+            module.resetModulation();
+
+        module.prepare ({ sampleRate, 512, 2 });
+        processed (module, sine (2, 4800, 0.02));
+        module.setBypassed (false);
+        return processed (module, sine (2, 24000, 0.02));
+    };
+
+    EXPECT_EQ (largestDifference (wavering (true), wavering (false)), 0);
+}
+
 TEST (RegenerationComb, RepeatsWithinOneSecondWhateverLengthIsAsked)
 {
     for (const auto& [asked, period] : { std::pair { 500, 500 }, { 65536, 8000 }, { 0, 1 } })
