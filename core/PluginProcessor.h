@@ -111,6 +111,7 @@ public:
     int compareSlot = 0;          // 0 while A is live, 1 while B is
     float layoutHeight = 100.0f;  // in design units
     bool settingsChanged = false; // the host has yet to hear that the project changed
+    juce::File lastPresetFile;    // the one that the preset bar last loaded or saved, wherever it lies
     juce::String wrapperTypeName, osName;
 
 private:

@@ -107,10 +107,22 @@ void PresetManagerGui::refreshPresetList()
 
     presetList.clear (juce::dontSendNotification);
 
+    // A box given a text selects the first item that bears it, so a preset without an item is named before the items
+    // are there.
+    if (isElsewhere (processor.lastPresetFile))
+        presetList.setText (::getPresetName (processor.lastPresetFile), juce::dontSendNotification);
+
     for (const auto& file : presetPaths)
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
-    presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex), juce::dontSendNotification);
+    if (! isElsewhere (processor.lastPresetFile))
+        presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex),
+                                         juce::dontSendNotification);
+}
+
+bool PresetManagerGui::isElsewhere (const juce::File& file) const
+{
+    return file != juce::File() && ! presetPaths.contains (file);
 }
 
 void PresetManagerGui::storeSelectedIndex()
@@ -122,6 +134,9 @@ void PresetManagerGui::storeSelectedIndex()
 // The name outranks the index, which goes stale whenever a preset is added. A name without an item is only shown.
 void PresetManagerGui::showPresetName()
 {
+    if (isElsewhere (processor.lastPresetFile))
+        return;
+
     if (const auto name = getPresetName())
         presetList.setText (*name, juce::dontSendNotification);
 
@@ -170,7 +185,10 @@ void PresetManagerGui::comboBoxChanged()
     if (const auto state = loadPresetData (presetPaths, presetList.getSelectedItemIndex()); ! state.isEmpty())
     {
         if (presetListLookAndFeel.popupShown)
+        {
             load (state, presetList.getText());
+            processor.lastPresetFile = getSelectedFile();
+        }
 
         showPresetName();
     }
@@ -202,9 +220,12 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::String&
 }
 
 //======================================================================================================================
+// A preset saved in another folder has no item, and is saved again where it lies.
 void PresetManagerGui::save()
 {
-    if (write (getSelectedFile()))
+    const auto& last = processor.lastPresetFile;
+
+    if (write (presetList.getSelectedItemIndex() < 0 && isElsewhere (last) ? last : getSelectedFile()))
         presetChanged = true;
 }
 
@@ -283,6 +304,7 @@ bool PresetManagerGui::write (const juce::File& file)
     if (file != juce::File() && savePresetData (processor.presetsFolder, file, state))
     {
         clearRedDot();
+        processor.lastPresetFile = file;
         return true;
     }
 

@@ -43,6 +43,7 @@ private:
     void startChangeWatcher();
 
     void refreshPresetList();
+    bool isElsewhere (const juce::File&) const;
     juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
     void storeSelectedIndex();
     void showPresetName();

@@ -315,6 +315,51 @@ TEST_F (PresetBar, SaveAsInAnotherFolderLoadsNothing)
     EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
 }
 
+TEST_F (PresetBar, APresetSavedElsewhereSelectsNoItemAndIsTheOneThatSaveWrites)
+{
+    const auto elsewhere = [this] (const char* name)
+    { return documents.get().getChildFile (name + juce::String (".V563Preset")); };
+
+    const auto saveWithInput = [this] (float gainDb, const std::function<void()>& saving)
+    {
+        setPlain (processor, Param::input, gainDb);
+        saving();
+        settle();
+    };
+
+    saveWithInput (-5.0f, [this] { bar->saveAs (preset ("Warm")); });
+    const int index = processor.getExtraSetting (SettingKey::presetIndex);
+    ASSERT_EQ (index, 2);
+
+    // One that shares its name with a preset of the list, and one that does not.
+    for (const auto* name : { "Warm", "Cool" })
+    {
+        SCOPED_TRACE (name);
+        saveWithInput (3.0f, [&] { bar->saveAs (elsewhere (name)); });
+        saveWithInput (1.0f, [this] { clickSave(); });
+        EXPECT_EQ (answerBox ("OK"), "no box");
+        EXPECT_EQ (gainIn (elsewhere (name)), 1.0f);
+
+        // The editor is closed and opened again.
+        bar.reset();
+        open();
+        saveWithInput (-2.0f, [this] { clickSave(); });
+        EXPECT_EQ (gainIn (elsewhere (name)), -2.0f);
+
+        EXPECT_EQ (list().getText(), name);
+        EXPECT_EQ (list().getSelectedId(), 0);
+        EXPECT_EQ (int (processor.getExtraSetting (SettingKey::presetIndex)), index);
+    }
+
+    EXPECT_EQ (gainIn (preset ("Warm")), -5.0f);
+
+    // Picking from the list leaves the file elsewhere alone again.
+    pick (1);
+    saveWithInput (-3.0f, [this] { clickSave(); });
+    EXPECT_EQ (gainIn (preset ("Bright")), -3.0f);
+    EXPECT_EQ (gainIn (elsewhere ("Cool")), -2.0f);
+}
+
 TEST_F (PresetBar, ClosingTakesAnOpenListOrBoxAlong)
 {
     for (const auto& openSomething :
