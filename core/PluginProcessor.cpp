@@ -274,6 +274,13 @@ void PluginProcessor::setSettingInPresets (const juce::var& value, const juce::S
     SharedSettings::setInPresets (presetsFolder, key, value);
 }
 
+void PluginProcessor::takeMachineSettings()
+{
+    for (const auto* key : { SettingKey::fxDimming, SettingKey::rawInputMeter })
+        if (const auto value = getDefaultSetting (key); value.toString() != SharedSettings::absent)
+            setExtraSetting (value, key);
+}
+
 void PluginProcessor::refreshSystemInfo()
 {
     wrapperTypeName = getWrapperTypeDescription (wrapperType);

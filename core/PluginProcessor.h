@@ -94,6 +94,10 @@ public:
     void setDefaultSetting (const juce::var& value, const juce::String& key) const;
     void setSettingInPresets (const juce::var& value, const juce::String& key) const;
 
+    /** Brings the machine's settings, which every preset carries, into this instance's state as the Default preset
+        holds them now, so that a preset saved from here cannot turn them back. */
+    void takeMachineSettings();
+
     void refreshSystemInfo();
 
     //==================================================================================================================

@@ -46,7 +46,7 @@ juce::var SharedSettings::getDefault (const juce::File& presetsFolder, const juc
         if (const auto* setting = findChild (*state, isWanted))
             return setting->getAttributeValue (valueAttribute);
 
-    return "InvalidTree";
+    return absent;
 }
 
 void SharedSettings::setDefault (const juce::File& presetsFolder, const juce::String& key, const juce::var& value)

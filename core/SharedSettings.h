@@ -8,7 +8,10 @@
 */
 namespace SharedSettings
 {
-/** From the Default preset. An absent setting gives a text that reads as 0 and as false. */
+/** What an absent setting gives. It reads as 0 and as false. */
+inline constexpr auto absent = "InvalidTree";
+
+/** From the Default preset. An absent setting gives `absent`. */
 juce::var getDefault (const juce::File& presetsFolder, const juce::String& key);
 
 void setDefault (const juce::File& presetsFolder, const juce::String& key, const juce::var& value);

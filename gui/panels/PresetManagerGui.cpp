@@ -297,6 +297,7 @@ bool PresetManagerGui::write (const juce::File& file)
     // The file has to hold the state as it will be once it is saved.
     setPresetName (::getPresetName (file));
     processor.setExtraSetting (0, SettingKey::redDot);
+    processor.takeMachineSettings();
 
     juce::MemoryBlock state;
     processor.getStateInformation (state);

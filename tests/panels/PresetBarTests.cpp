@@ -360,6 +360,64 @@ TEST_F (PresetBar, APresetSavedElsewhereSelectsNoItemAndIsTheOneThatSaveWrites)
     EXPECT_EQ (gainIn (elsewhere ("Cool")), -2.0f);
 }
 
+TEST_F (PresetBar, NoSaveOrLoadTurnsBackASettingOfTheWholeMachine)
+{
+    // A second instance, opened before the change, with its editor open too.
+    PluginProcessor other (documents.get());
+    auto otherBar = std::make_unique<PresetManagerGui> (other);
+    otherBar->setBounds (0, 40, 225, 19);
+    window.addAndMakeVisible (*otherBar);
+
+    // As the menu and the RAW+IN switch store them: Audio Dimming Transition off, RAW+IN on.
+    processor.setSettingInPresets (encodeSwitch (false), SettingKey::fxDimming);
+    processor.setExtraSetting (encodeSwitch (true), SettingKey::rawInputMeter);
+    processor.setSettingInPresets (encodeSwitch (true), SettingKey::rawInputMeter);
+
+    const auto inTheOther = [&] (const std::function<void()>& action)
+    {
+        std::swap (bar, otherBar);
+        action();
+        std::swap (bar, otherBar);
+    };
+
+    const std::pair<const char*, std::function<void()>> steps[] {
+        { "Save Default", [this] { clickSave(); } },
+        { "Save as Drums", [this] { bar->saveAs (preset ("Drums")); } },
+        { "Save Default in the other", [&] { inTheOther ([this] { clickSave(); }); } },
+        { "Compare B in the other, and save",
+          [&]
+          {
+              other.setStateInformation (other.compareStateB.getData(), int (other.compareStateB.getSize()));
+              inTheOther ([this] { clickSave(); });
+          } },
+        { "Load Warm in the other, and save",
+          [&]
+          {
+              inTheOther (
+                  [this]
+                  {
+                      pick (2);
+                      clickSave();
+                  });
+          } },
+        { "Save as Keys in the other", [&] { inTheOther ([this] { bar->saveAs (preset ("Keys")); }); } },
+    };
+
+    for (const auto& [what, step] : steps)
+    {
+        step();
+        settle();
+
+        for (const auto& file : findPresetFiles (processor.presetsFolder))
+        {
+            EXPECT_EQ (valueIn (file, SettingKey::fxDimming), "1") << what << ": " << file.getFileName();
+            EXPECT_EQ (valueIn (file, SettingKey::rawInputMeter), "2") << what << ": " << file.getFileName();
+        }
+    }
+
+    EXPECT_EQ (findPresetFiles (processor.presetsFolder).size(), 5);
+}
+
 TEST_F (PresetBar, ClosingTakesAnOpenListOrBoxAlong)
 {
     for (const auto& openSomething :
