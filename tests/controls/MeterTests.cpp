@@ -99,57 +99,80 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
     }
 }
 
+/** A host that plays a steady tone in blocks of its own size, each one when its time has come. */
+class ToneHost
+{
+public:
+    ToneHost (PluginProcessor& processorIn, double rate, int blockSize, float rmsDb)
+        : processor (processorIn),
+          sampleRate (rate),
+          block (2, blockSize),
+          amplitude (juce::Decibels::decibelsToGain (rmsDb) * std::sqrt (2.0f))
+    {
+        prepare (processor, sampleRate, blockSize);
+    }
+
+    void playUntil (double seconds)
+    {
+        while (double (played + block.getNumSamples()) <= seconds * sampleRate)
+            playBlock();
+    }
+
+private:
+    void playBlock()
+    {
+        for (int i = 0; i < block.getNumSamples(); ++i, ++played)
+            for (int channel = 0; channel < 2; ++channel)
+                block.setSample (channel, i, amplitude * float (std::sin (0.1 * double (played))));
+
+        processor.processBlock (block, midi);
+    }
+
+    PluginProcessor& processor;
+    const double sampleRate;
+    juce::AudioBuffer<float> block;
+    juce::MidiBuffer midi;
+    const float amplitude;
+    int64_t played = 0;
+};
+
 TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
 {
     // A tone of -20.14 dB RMS reads -17.14 on the scale, in the middle of frame 139 x (42.86 / 60)^3.1 = 49.0.
-    constexpr int expectedFrame = 49;
-    const auto amplitude = juce::Decibels::decibelsToGain (-20.14f) * std::sqrt (2.0f);
     const juce::Rectangle<int> aboveReadouts (202, 72);
+    const auto expected = paintImage (aboveReadouts,
+                                      [] (juce::Graphics& g)
+                                      {
+                                          const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+                                          Filmstrip (Picture::redNeedle).draw (g, area, 0);
+                                          Filmstrip (Picture::blackNeedle).draw (g, area, 49);
+                                      });
 
-    const auto needles = [] (juce::Graphics& g)
+    for (const auto& [sampleRate, blockSize] : { std::pair { 44100.0, 512 },
+                                                 { 44100.0, 2048 },
+                                                 { 44100.0, 4096 },
+                                                 { 48000.0, 512 },
+                                                 { 48000.0, 2048 },
+                                                 { 48000.0, 4096 } })
     {
-        const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
-        Filmstrip (Picture::redNeedle).draw (g, area, 0);
-        Filmstrip (Picture::blackNeedle).draw (g, area, expectedFrame);
-    };
-    const auto expected = paintImage (aboveReadouts, needles);
+        ToneHost host (processor, sampleRate, blockSize, -20.14f);
+        IOMeter meter (
+            processor, [this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; }, 0);
+        meter.setBounds (0, 0, 202, 101);
+        meter.getRawInputButton().setVisible (false);
+        window.addAndMakeVisible (meter);
 
-    for (const auto sampleRate : { 44100.0, 48000.0 })
-    {
-        for (const auto blockSize : { 512, 2048, 4096 })
+        // After three seconds, for a second and a half.
+        int steadyTicks = 0;
+
+        for (int tick = 1; tick <= 150; ++tick)
         {
-            prepare (processor, sampleRate, blockSize);
-            IOMeter meter (
-                processor, [this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; }, 0);
-            meter.setBounds (0, 0, 202, 101);
-            meter.getRawInputButton().setVisible (false);
-            window.addAndMakeVisible (meter);
-
-            juce::AudioBuffer<float> block (2, blockSize);
-            juce::MidiBuffer midi;
-            int64_t played = 0;
-            int steadyTicks = 0;
-
-            // The host's blocks come when their time is due, and the meter ticks every 30 ms in between.
-            for (int tick = 1; tick <= 200; ++tick)
-            {
-                for (; double (played + blockSize) <= tick * tickMs * sampleRate / 1000.0; played += blockSize)
-                {
-                    for (int i = 0; i < blockSize; ++i)
-                        for (int channel = 0; channel < 2; ++channel)
-                            block.setSample (channel, i, amplitude * float (std::sin (0.1 * double (played + i))));
-
-                    processor.processBlock (block, midi);
-                }
-
-                clock.advance (tickMs);
-
-                if (tick > 150)
-                    steadyTicks += looksLike (snapshot (meter).getClippedImage (aboveReadouts), expected) ? 1 : 0;
-            }
-
-            EXPECT_EQ (steadyTicks, 50) << sampleRate << " Hz, blocks of " << blockSize;
+            host.playUntil (tick * tickMs / 1000.0);
+            clock.advance (tickMs);
+            steadyTicks += tick > 100 && looksLike (snapshot (meter).getClippedImage (aboveReadouts), expected) ? 1 : 0;
         }
+
+        EXPECT_EQ (steadyTicks, 50) << sampleRate << " Hz, blocks of " << blockSize;
     }
 }
 
