@@ -36,10 +36,11 @@ public:
     bool isBusesLayoutSupported (const BusesLayout&) const override;
     juce::AudioProcessorParameter* getBypassParameter() const override { return &getHostParameter (Param::bypass); }
 
+    // Some hosts fail on a plug-in with no program, so it has one, with a name; the presets are files of their own.
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    const juce::String getProgramName (int) override { return "Default"; }
     void changeProgramName (int, const juce::String&) override {}
 
     bool hasEditor() const override { return true; }

@@ -6,6 +6,7 @@
 #include "tools/host/Track.h"
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 #include <algorithm>
 #include <thread>
@@ -48,6 +49,19 @@ testing::AssertionResult isSound (const juce::AudioBuffer<float>& block)
                 return testing::AssertionFailure() << "sample " << i << " of channel " << channel << " is " << x;
 
     return testing::AssertionSuccess();
+}
+
+/** The VST3 component under JUCE's hosting, as a host that speaks VST3 itself sees it. */
+vst::IComponent* componentOf (juce::AudioPluginInstance& plugin)
+{
+    struct Finder final : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        vst::IComponent* component = nullptr;
+    } finder;
+
+    plugin.getExtensions (finder);
+    return finder.component;
 }
 } // namespace
 
@@ -95,16 +109,26 @@ TEST_F (HardHost, GetsEveryParameterAndEveryByteBackFromAState)
     EXPECT_TRUE (saveState (*plugin) == original);
 }
 
+// A validator rejects a program list with a program that has no name.
+TEST_F (HardHost, NamesTheOneProgramThatItLists)
+{
+    const Steinberg::FUnknownPtr<vst::IUnitInfo> units (componentOf (*plugin));
+    ASSERT_TRUE (units);
+    ASSERT_EQ (units->getProgramListCount(), 1);
+
+    vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultOk);
+    ASSERT_EQ (list.programCount, 1);
+
+    vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultOk);
+    EXPECT_EQ (std::u16string (name), u"Default");
+}
+
 TEST_F (HardHost, MayProcessOutOfTurn)
 {
-    struct Finder final : juce::ExtensionsVisitor
-    {
-        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
-        vst::IComponent* component = nullptr;
-    } finder;
-
-    plugin->getExtensions (finder);
-    const Steinberg::FUnknownPtr<vst::IAudioProcessor> processor (finder.component);
+    auto* component = componentOf (*plugin);
+    const Steinberg::FUnknownPtr<vst::IAudioProcessor> processor (component);
 
     const auto setUp = [&] (double rate, int largestBlock)
     {
@@ -133,11 +157,11 @@ TEST_F (HardHost, MayProcessOutOfTurn)
     setUp (48000, 64);
     EXPECT_TRUE (process (64)) << "before the first activation";
 
-    finder.component->setActive (true);
+    component->setActive (true);
     setUp (192000, 8192);
     EXPECT_TRUE (process (8192)) << "set up anew while active";
 
-    finder.component->setActive (false);
+    component->setActive (false);
     EXPECT_TRUE (process (8192)) << "after deactivation";
 }
 
