@@ -8,6 +8,8 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/v563-zel-tape
 
 juce_dir=$cache/juce-8.0.6
 juceaide=$cache/juceaide-8.0.6
+vst3sdk_dir=$cache/vst3sdk-3.7.10.14
+validator=$cache/validator-3.7.10.14
 
 # With paths relative to the checkout, two checkouts share their compiled objects.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
@@ -97,6 +99,57 @@ build_juceaide() {
     cmake -S "$juce_dir" -B "$work" -G Ninja >"$work/log" 2>&1 || { cat "$work/log" >&2; die "juceaide did not build"; }
     mv "$(find "$work" -type f -name juceaide -perm -u+x -print -quit)" "$juceaide"
     rm -rf "$work"
+}
+
+# Steinberg's VST3 validator comes with the SDK's own sources, which Debian 13 has.
+fetch_vst3sdk() {
+    [ ! -d "$vst3sdk_dir" ] || return 0
+    say "Fetching the VST3 SDK 3.7.10.14"
+
+    local work tarball sum
+    work=$(mktemp -d "$cache/download.XXXXXX")
+    (cd "$work" && trixie_apt source --download-only vst3sdk)
+    while read -r tarball sum; do
+        check_sha256 "$work/vst3sdk_3.7.10.14+~4.13.3.$tarball" "$sum"
+    done <<'END'
+orig.tar.gz 0c9fa7b578f8549d6ce6efeb427e9c7df8ca0e018bea13a523b78bb167663b81
+orig-base.tar.gz b9eb5c1e57ca2ef6b2560dd0e13822dd5a51e437b8f5a6c421b099d621d2bffb
+orig-cmake.tar.gz f4699e910a67e585d7d177b2a48f6aa43706b3f073c8e454615f094484374349
+orig-pluginterfaces.tar.gz fd426c6b26ef93fdfdc8aef7e9b836c1bf43f25b8a1ef4c0642a41fb9250ab8a
+orig-public-sdk.tar.gz ca1f70406b36f0763c799085c67deed5befc69514cc2b9cacb804512e95db335
+orig-vstgui4.tar.gz 5a7673c7b22a66086a6749a0c7ff447fcfc4a10d2c2013d58ff1320be4e8456f
+END
+    dpkg-source --no-check -q -x "$work"/vst3sdk_*.dsc "$work/vst3sdk" >&2
+
+    # The SDK's build looks for the folder under the name that it has upstream.
+    ln -s public-sdk "$work/vst3sdk/public.sdk"
+    mv "$work/vst3sdk" "$vst3sdk_dir"
+    rm -rf "$work"
+}
+
+build_validator() {
+    [ ! -x "$validator" ] || return 0
+    say "Building the VST3 validator"
+
+    local work
+    work=$(mktemp -d "$cache/validator.XXXXXX")
+    {
+        cmake -S "$vst3sdk_dir" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSMTG_ENABLE_VSTGUI_SUPPORT=OFF \
+            -DSMTG_ENABLE_VST3_PLUGIN_EXAMPLES=OFF -DSMTG_ENABLE_VST3_HOSTING_EXAMPLES=OFF \
+            -DSMTG_CREATE_PLUGIN_LINK=OFF -DSMTG_RUN_VST_VALIDATOR=OFF && cmake --build "$work" --target validator
+    } >"$work/log" 2>&1 || { cat "$work/log" >&2; die "the validator did not build"; }
+    mv "$work/bin/Release/validator" "$validator"
+    rm -rf "$work"
+}
+
+set_up_validator() {
+    install_packages g++ cmake ninja-build dpkg-dev xz-utils debian-archive-keyring
+    mkdir -p "$cache"
+    (
+        flock 9
+        fetch_vst3sdk
+        build_validator
+    ) 9>"$cache/lock-validator"
 }
 
 # Everything that a native build and its tests need.
