@@ -10,6 +10,7 @@ juce_dir=$cache/juce-8.0.6
 juceaide=$cache/juceaide-8.0.6
 vst3sdk_dir=$cache/vst3sdk-3.7.10.14
 validator=$cache/validator-3.7.10.14
+windows_validator=$cache/validator-3.7.10.14.exe
 
 # With paths relative to the checkout, two checkouts share their compiled objects.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
@@ -127,28 +128,40 @@ END
     rm -rf "$work"
 }
 
+# build_validator FILE [CMAKE_OPTION...]: builds the validator, for Linux unless the options say otherwise.
 build_validator() {
-    [ ! -x "$validator" ] || return 0
-    say "Building the VST3 validator"
+    local file=$1
+    shift
+    [ ! -x "$file" ] || return 0
+    say "Building ${file##*/}, the VST3 validator"
 
     local work
     work=$(mktemp -d "$cache/validator.XXXXXX")
     {
         cmake -S "$vst3sdk_dir" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSMTG_ENABLE_VSTGUI_SUPPORT=OFF \
             -DSMTG_ENABLE_VST3_PLUGIN_EXAMPLES=OFF -DSMTG_ENABLE_VST3_HOSTING_EXAMPLES=OFF \
-            -DSMTG_CREATE_PLUGIN_LINK=OFF -DSMTG_RUN_VST_VALIDATOR=OFF && cmake --build "$work" --target validator
+            -DSMTG_CREATE_PLUGIN_LINK=OFF -DSMTG_RUN_VST_VALIDATOR=OFF "$@" && cmake --build "$work" --target validator
     } >"$work/log" 2>&1 || { cat "$work/log" >&2; die "the validator did not build"; }
-    mv "$work/bin/Release/validator" "$validator"
+    mv "$(find "$work/bin" -type f -name 'validator*' -print -quit)" "$file"
     rm -rf "$work"
 }
 
+# set_up_validator [windows]: the validator for Linux, or the one for Windows that runs under Wine.
 set_up_validator() {
     install_packages g++ cmake ninja-build dpkg-dev xz-utils debian-archive-keyring
+    local file=$validator options=()
+    if [ "${1:-}" = windows ]; then
+        set_up_windows
+        file=$windows_validator
+        options=(--toolchain "$root/cmake/mingw/toolchain.cmake"
+            -DCMAKE_PROJECT_INCLUDE="$root/cmake/mingw/Validator.cmake")
+    fi
+
     mkdir -p "$cache"
     (
         flock 9
         fetch_vst3sdk
-        build_validator
+        build_validator "$file" "${options[@]}"
     ) 9>"$cache/lock-validator"
 }
 
