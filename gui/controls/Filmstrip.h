@@ -2,11 +2,14 @@
 
 #include "gui/controls/Artwork.h"
 
+#include <vector>
+
 /** Draws one of the embedded pictures, or one frame of it, stretched over an area.
 
     The frame is filtered down to the screen's own pixels, and the result is kept: drawing the same frame in the same
-    place again is a plain copy. So use one Filmstrip for each place in which a picture appears. Only that small image
-    ever reaches the graphics card, which could not hold the tallest strips.
+    place again is a plain copy. A strip whose frames all take little memory at that size keeps every frame it has
+    drawn, so that a turning reel or a swinging needle is filtered only once. Use one Filmstrip for each place in which
+    a picture appears. Only those small images ever reach the graphics card, which could not hold the tallest strips.
 */
 class Filmstrip
 {
@@ -27,12 +30,13 @@ public:
     void draw (juce::Graphics&, juce::Rectangle<float> area, int frame = 0, float opacity = 1.0f);
 
 private:
-    void render (int frame, juce::Rectangle<float> pixelArea);
+    const juce::Image& getRendered (int frame, juce::Rectangle<float> pixelArea);
 
     juce::Image strip;
     int frameCount;
 
-    juce::Image rendered;
+    // Filtered for this area: every frame, or only the last one drawn if all of them would take too much memory.
+    std::vector<juce::Image> rendered;
     juce::Rectangle<float> renderedArea;
     int renderedFrame = -1;
 

@@ -61,6 +61,25 @@ TEST (Filmstrip, DrawsAnyFrameOfTheTallestStripAndNoFrameBeyondIt)
         EXPECT_TRUE (looksLike (drawn (frame), paintImage (size, [] (auto&) {}))) << frame;
 }
 
+TEST (Filmstrip, KeepsTheFramesThatItHasDrawnOnlyForTheirOwnPlace)
+{
+    // At half size, the frames of a reel are few enough in bytes to be kept, and a new place has them drawn anew.
+    Filmstrip reel (Picture::supplyReel456);
+
+    for (const auto& area : { juce::Rectangle (302.0f, 171.0f), { 1.5f, 0.0f, 302.0f, 171.0f }, { 151.0f, 85.5f } })
+    {
+        for (const auto frame : { 0, 89, 41, 0, 89 })
+        {
+            const auto drawnBy = [&] (Filmstrip& strip) {
+                return paintImage ({ 304, 172 }, [&] (auto& g) { strip.draw (g, area, frame); });
+            };
+
+            Filmstrip fresh (Picture::supplyReel456);
+            EXPECT_TRUE (looksLike (drawnBy (reel), drawnBy (fresh), 0)) << area.toString() << ", frame " << frame;
+        }
+    }
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
