@@ -48,9 +48,12 @@ void EditorFixture::hover (At::Point point)
     window.moveTo (*editor, point);
 }
 
+// Nothing is delivered between the press and the release. A button re-reads its state from the system's pointer, which
+// is never over this window, whenever its own timers or the window's focus ask it to, and would let go of the press.
 void EditorFixture::click (At::Point point)
 {
-    dragUp (point, 0);
+    window.press (*editor, point, heldKeys | Keys::leftButtonModifier);
+    window.hold (heldKeys);
 }
 
 void EditorFixture::dragUp (At::Point from, int pixels)
