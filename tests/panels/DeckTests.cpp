@@ -101,8 +101,10 @@ TEST_F (Deck, OnlyWhatMovesIsRepainted)
 {
     auto& screen = Screen::attachTo (*editor);
 
+    // The processor's change watcher runs in real time, and would set the red dot of an edit whenever it came round.
     const auto repaintedOnceSettled = [&]
     {
+        processor.timerCallback (PluginProcessor::changeWatcherTimer);
         pass (1000);
         screen.refresh();
         pass (1000);
