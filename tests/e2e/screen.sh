@@ -40,15 +40,6 @@ heard() {
     lines_heard=$(wc -l <"$work/log")
 }
 
-# On a busy machine with no window manager, a first click now and then leaves no menu. It gets one more.
-open_menu() {
-    local patience=$((SECONDS + 15))
-    click 767 13
-    until has_window menu || [ $SECONDS -ge $patience ]; do sleep 0.05; done
-    has_window menu || { say "No menu: clicking again" && click 767 13; }
-    eventually has_window menu
-}
-
 # choose ROW...: opens the menu, and goes down to that row in it and in each submenu.
 choose() {
     local row keys=(Down) enter=()
@@ -57,7 +48,8 @@ choose() {
         for ((; row > 1; --row)); do keys+=(Down); done
         enter=(Right)
     done
-    open_menu
+    click 767 13
+    eventually has_window menu
     xdotool key "${keys[@]}" Return
     eventually not has_window menu
 }
