@@ -258,7 +258,8 @@ TEST (Meters, ListenWhereTheSettingsPutThem)
 
         const auto levels = readAll();
         ASSERT_THAT (levels, testing::Each (testing::Ne (std::nullopt)));
-        const std::array values { *levels[0], *levels[1], *levels[2], *levels[3] };
+        const auto valueOf = [&levels] (size_t i) { return levels[i].value_or (NAN); };
+        const std::array values { valueOf (0), valueOf (1), valueOf (2), valueOf (3) };
         EXPECT_THAT (values, testing::Pointwise (testing::FloatNear (0.1f), c.levelsDb));
 
         // A read right after finds no new block, and one after a block of silence finds the floor.
