@@ -22,6 +22,7 @@ namespace SettingKey
 inline constexpr auto version = "bk_v563_version";
 inline constexpr auto presetIndex = "bk_v563_presetindex";
 inline constexpr auto presetName = "bk_v563_presetname";
+inline constexpr auto presetFile = "bk_v563_presetfile"; // the path of a preset kept outside the presets folder
 inline constexpr auto redDot = "bk_v563_reddotstate";
 inline constexpr auto windowWidth = "bk_v563_wwidth";
 inline constexpr auto windowHeight = "bk_v563_wheight";

@@ -44,6 +44,7 @@ void PluginProcessor::loadDefaultPreset()
     if (const auto data = loadPresetData (presetFiles, 0); ! data.isEmpty())
     {
         stateTree.load (data.getData(), data.getSize());
+        setPresetFile (presetFiles[0]);
         compareStateA = compareStateB = stateTree.save();
     }
 }
@@ -279,6 +280,28 @@ void PluginProcessor::takeMachineSettings()
     for (const auto* key : { SettingKey::fxDimming, SettingKey::rawInputMeter })
         if (const auto value = getDefaultSetting (key); value.toString() != SharedSettings::absent)
             setExtraSetting (value, key);
+}
+
+juce::File PluginProcessor::getPresetFileElsewhere() const
+{
+    // A project may come from anyone, so the place that it names is only ever taken for a preset.
+    const auto path = getExtraSetting (SettingKey::presetFile).toString();
+
+    if (! juce::File::isAbsolutePath (path))
+        return {};
+
+    const juce::File file (path);
+    const auto isPreset = file.hasFileExtension (presetExtension) && ! file.getFileName().startsWithChar ('.');
+    return isPreset && file.getParentDirectory() != presetsFolder ? file : juce::File();
+}
+
+void PluginProcessor::setPresetFile (const juce::File& file)
+{
+    const auto isElsewhere = file != juce::File() && file.getParentDirectory() != presetsFolder;
+
+    // A state that has never named a file elsewhere gains nothing.
+    if (isElsewhere || getExtraSetting (SettingKey::presetFile).toString() != StateTree::absentSetting)
+        setExtraSetting (isElsewhere ? file.getFullPathName() : juce::String(), SettingKey::presetFile);
 }
 
 void PluginProcessor::refreshSystemInfo()

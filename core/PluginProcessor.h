@@ -99,6 +99,11 @@ public:
         holds them now, so that a preset saved from here cannot turn them back. */
     void takeMachineSettings();
 
+    /** The preset file that the state was last loaded from or saved to, if it lies outside the presets folder; else
+        no file. Those inside are found by their index and name, as a project moved to another machine needs. */
+    juce::File getPresetFileElsewhere() const;
+    void setPresetFile (const juce::File&);
+
     void refreshSystemInfo();
 
     //==================================================================================================================
@@ -116,7 +121,6 @@ public:
     int compareSlot = 0;          // 0 while A is live, 1 while B is
     float layoutHeight = 100.0f;  // in design units
     bool settingsChanged = false; // the host has yet to hear that the project changed
-    juce::File lastPresetFile;    // the one that the preset bar last loaded or saved, wherever it lies
     juce::String wrapperTypeName, osName;
 
 private:

@@ -109,20 +109,17 @@ void PresetManagerGui::refreshPresetList()
 
     // A box given a text selects the first item that bears it, so a preset without an item is named before the items
     // are there.
-    if (isElsewhere (processor.lastPresetFile))
-        presetList.setText (::getPresetName (processor.lastPresetFile), juce::dontSendNotification);
+    const auto elsewhere = processor.getPresetFileElsewhere();
+
+    if (elsewhere != juce::File())
+        presetList.setText (::getPresetName (elsewhere), juce::dontSendNotification);
 
     for (const auto& file : presetPaths)
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
-    if (! isElsewhere (processor.lastPresetFile))
+    if (elsewhere == juce::File())
         presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex),
                                          juce::dontSendNotification);
-}
-
-bool PresetManagerGui::isElsewhere (const juce::File& file) const
-{
-    return file != juce::File() && ! presetPaths.contains (file);
 }
 
 void PresetManagerGui::storeSelectedIndex()
@@ -134,7 +131,7 @@ void PresetManagerGui::storeSelectedIndex()
 // The name outranks the index, which goes stale whenever a preset is added. A name without an item is only shown.
 void PresetManagerGui::showPresetName()
 {
-    if (isElsewhere (processor.lastPresetFile))
+    if (processor.getPresetFileElsewhere() != juce::File())
         return;
 
     if (const auto name = getPresetName())
@@ -185,10 +182,7 @@ void PresetManagerGui::comboBoxChanged()
     if (const auto state = loadPresetData (presetPaths, presetList.getSelectedItemIndex()); ! state.isEmpty())
     {
         if (presetListLookAndFeel.popupShown)
-        {
-            load (state, presetList.getText());
-            processor.lastPresetFile = getSelectedFile();
-        }
+            load (state, getSelectedFile());
 
         showPresetName();
     }
@@ -196,7 +190,7 @@ void PresetManagerGui::comboBoxChanged()
     makeSelectedItemReload();
 }
 
-void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::String& name)
+void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& file)
 {
     const double deckOpen = processor.getExtraSetting (SettingKey::deckOpen);
     const double lowerBarOpen = processor.getExtraSetting (SettingKey::lowerBarOpen);
@@ -207,7 +201,10 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::String&
 
     // A file copied over another still holds its old name, which would select that preset for the next save.
     if (readBinaryState (state) != nullptr)
-        setPresetName (name);
+        setPresetName (::getPresetName (file));
+
+    // Whatever the file says of where it was saved, it is now the one on the list.
+    processor.setPresetFile (file);
 
     // A preset never opens or closes a panel.
     processor.setExtraSetting (deckOpen, SettingKey::deckOpen);
@@ -223,9 +220,9 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::String&
 // A preset saved in another folder has no item, and is saved again where it lies.
 void PresetManagerGui::save()
 {
-    const auto& last = processor.lastPresetFile;
+    const auto elsewhere = processor.getPresetFileElsewhere();
 
-    if (write (presetList.getSelectedItemIndex() < 0 && isElsewhere (last) ? last : getSelectedFile()))
+    if (write (elsewhere != juce::File() ? elsewhere : getSelectedFile()))
         presetChanged = true;
 }
 
@@ -281,7 +278,7 @@ void PresetManagerGui::completeSaveAs (const juce::File& file)
     if (const auto index = presetPaths.indexOf (file); index >= 0)
     {
         presetList.setSelectedItemIndex (index, juce::dontSendNotification);
-        load (loadPresetData (file), presetList.getText());
+        load (loadPresetData (file), file);
         processor.settingsChanged = true;
     }
 
@@ -292,10 +289,12 @@ void PresetManagerGui::completeSaveAs (const juce::File& file)
 bool PresetManagerGui::write (const juce::File& file)
 {
     const auto oldName = getPresetName();
+    const auto oldElsewhere = processor.getPresetFileElsewhere();
     const bool hadRedDot = processor.getExtraSetting (SettingKey::redDot);
 
     // The file has to hold the state as it will be once it is saved.
     setPresetName (::getPresetName (file));
+    processor.setPresetFile (file);
     processor.setExtraSetting (0, SettingKey::redDot);
     processor.takeMachineSettings();
 
@@ -305,11 +304,11 @@ bool PresetManagerGui::write (const juce::File& file)
     if (file != juce::File() && savePresetData (processor.presetsFolder, file, state))
     {
         clearRedDot();
-        processor.lastPresetFile = file;
         return true;
     }
 
     setPresetName (oldName.value_or (""));
+    processor.setPresetFile (oldElsewhere);
     processor.setExtraSetting (hadRedDot ? 1 : 0, SettingKey::redDot);
     showSaveError();
     return false;

@@ -43,7 +43,6 @@ private:
     void startChangeWatcher();
 
     void refreshPresetList();
-    bool isElsewhere (const juce::File&) const;
     juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
     void storeSelectedIndex();
     void showPresetName();
@@ -53,7 +52,7 @@ private:
 
     void step (int direction);
     void comboBoxChanged();
-    void load (const juce::MemoryBlock& state, const juce::String& name);
+    void load (const juce::MemoryBlock& state, const juce::File&);
 
     void save();
     void chooseSaveFile();

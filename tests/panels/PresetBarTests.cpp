@@ -21,15 +21,17 @@ protected:
         open();
     }
 
+    void open() { open (processor); }
+
     ~PresetBar() override
     {
         bar.reset();
         settle();
     }
 
-    void open()
+    void open (PluginProcessor& owner)
     {
-        bar = std::make_unique<PresetManagerGui> (processor);
+        bar = std::make_unique<PresetManagerGui> (owner);
         bar->setSize (225, 19);
         window.addAndMakeVisible (*bar);
     }
@@ -44,6 +46,12 @@ protected:
     juce::File preset (const juce::String& name) const
     {
         return processor.presetsFolder.getChildFile (name + ".V563Preset");
+    }
+
+    /** A preset kept outside the presets folder. */
+    juce::File elsewhere (const juce::String& name) const
+    {
+        return documents.get().getChildFile (name + ".V563Preset");
     }
 
     /** As another instance would. */
@@ -317,9 +325,6 @@ TEST_F (PresetBar, SaveAsInAnotherFolderLoadsNothing)
 
 TEST_F (PresetBar, APresetSavedElsewhereSelectsNoItemAndIsTheOneThatSaveWrites)
 {
-    const auto elsewhere = [this] (const char* name)
-    { return documents.get().getChildFile (name + juce::String (".V563Preset")); };
-
     const auto saveWithInput = [this] (float gainDb, const std::function<void()>& saving)
     {
         setPlain (processor, Param::input, gainDb);
@@ -358,6 +363,139 @@ TEST_F (PresetBar, APresetSavedElsewhereSelectsNoItemAndIsTheOneThatSaveWrites)
     saveWithInput (-3.0f, [this] { clickSave(); });
     EXPECT_EQ (gainIn (preset ("Bright")), -3.0f);
     EXPECT_EQ (gainIn (elsewhere ("Cool")), -2.0f);
+}
+
+TEST_F (PresetBar, WhateverReplacesTheStateAlsoNamesTheFileThatSaveWrites)
+{
+    pick (2);
+    const auto warmState = saveState (processor);
+
+    const std::tuple<const char*, std::function<void()>, juce::File> replacements[] {
+        { "the compare switch, with slot B on Default",
+          [this]
+          {
+              processor.getStateInformation (processor.compareStateA);
+              processor.compareSlot = 1;
+              processor.setStateInformation (processor.compareStateB.getData(),
+                                             int (processor.compareStateB.getSize()));
+          },
+          preset ("Default") },
+        { "the host, restoring the instance as it was with Warm",
+          [&] { processor.setStateInformation (warmState.getData(), int (warmState.getSize())); }, preset ("Warm") },
+    };
+
+    for (const auto& [what, replaceState, saved] : replacements)
+    {
+        SCOPED_TRACE (what);
+        setPlain (processor, Param::input, 3.0f);
+        bar->saveAs (elsewhere ("Foo"));
+        settle();
+
+        replaceState();
+        bar.reset();
+        open();
+        setPlain (processor, Param::input, 1.0f);
+        clickSave();
+
+        EXPECT_EQ (answerBox ("OK"), "no box");
+        EXPECT_EQ (gainIn (saved), 1.0f);
+        EXPECT_EQ (gainIn (elsewhere ("Foo")), 3.0f);
+    }
+}
+
+TEST_F (PresetBar, AProjectReopenedInANewInstanceSavesWhereTheOldOneDid)
+{
+    // One that shares its name with a preset of the list, and one that does not.
+    for (const auto* name : { "Warm", "Cool" })
+    {
+        SCOPED_TRACE (name);
+        setPlain (processor, Param::input, 3.0f);
+        bar->saveAs (elsewhere (name));
+        settle();
+        const auto project = saveState (processor);
+        bar.reset();
+
+        PluginProcessor reopened (documents.get());
+        reopened.setStateInformation (project.getData(), int (project.getSize()));
+        open (reopened);
+        settle();
+        EXPECT_EQ (list().getText(), name);
+        EXPECT_EQ (list().getSelectedId(), 0);
+
+        setPlain (reopened, Param::input, -2.0f);
+        clickSave();
+        EXPECT_EQ (answerBox ("OK"), "no box");
+        EXPECT_EQ (gainIn (elsewhere (name)), -2.0f);
+        EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
+
+        bar.reset();
+        open();
+    }
+}
+
+TEST_F (PresetBar, APresetThatHasLeftTheFolderIsNotWrittenBackUnderItsOldName)
+{
+    const std::pair<const char*, std::function<void()>> departures[] {
+        { "deleted", [this] { ASSERT_TRUE (preset ("Warm").deleteFile()); } },
+        { "renamed", [this] { ASSERT_TRUE (preset ("Warm").moveFileTo (preset ("Hot"))); } },
+    };
+
+    for (const auto& [what, depart] : departures)
+    {
+        SCOPED_TRACE (what);
+        addPreset ("Warm", warmDb);
+        bar.reset();
+        open();
+        pick (2);
+        ASSERT_EQ (list().getText(), "Warm");
+        depart();
+
+        bar.reset();
+        open();
+        edit();
+        clickSave();
+        EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+        EXPECT_FALSE (preset ("Warm").exists());
+    }
+
+    EXPECT_EQ (gainIn (preset ("Hot")), warmDb);
+}
+
+TEST_F (PresetBar, APresetIsSavedWhereItNowLiesWhateverItHoldsInside)
+{
+    // A copy into the presets folder of a preset that was saved elsewhere, and names that place inside.
+    setPlain (processor, Param::input, 3.0f);
+    bar->saveAs (elsewhere ("Foo"));
+    settle();
+    ASSERT_TRUE (elsewhere ("Foo").copyFileTo (preset ("Copied")));
+
+    bar.reset();
+    open();
+    pick (2);
+    ASSERT_EQ (list().getText(), "Copied");
+
+    edit();
+    clickSave();
+    EXPECT_EQ (answerBox ("OK"), "no box");
+    EXPECT_EQ (gainIn (preset ("Copied")), editDb);
+    EXPECT_EQ (gainIn (elsewhere ("Foo")), 3.0f);
+}
+
+TEST_F (PresetBar, SaveWritesOnlyAPresetWhereAProjectNamesAnotherKindOfFile)
+{
+    const auto notes = documents.get().getChildFile ("notes.txt");
+    ASSERT_TRUE (notes.replaceWithText ("my notes"));
+
+    bar->saveAs (elsewhere ("Foo"));
+    settle();
+    processor.setExtraSetting (notes.getFullPathName(), SettingKey::presetFile);
+
+    bar.reset();
+    open();
+    edit();
+    clickSave();
+    settle();
+    EXPECT_EQ (notes.loadFileAsString(), "my notes");
 }
 
 TEST_F (PresetBar, NoSaveOrLoadTurnsBackASettingOfTheWholeMachine)
