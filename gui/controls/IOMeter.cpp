@@ -7,6 +7,9 @@ namespace
 constexpr int refreshMs = 30;
 constexpr int inputHoldMs = 1000, outputHoldMs = 800;
 
+// Longer than any block that a host plays, so that the needles fall even after the oddest preparation.
+constexpr double longestBlockMs = 2000.0;
+
 constexpr float hotReadoutDb = -3.0f;
 constexpr float readoutOpacity = 0.7f;
 
@@ -85,25 +88,32 @@ int IOMeter::Indicator::getNeedleFrame() const
 //======================================================================================================================
 void IOMeter::update()
 {
-    update (input);
-    update (output);
+    const auto stepsToKeepLevel = getStepsToWaitForABlock();
+    update (input, stepsToKeepLevel);
+    update (output, stepsToKeepLevel);
 
     if (const auto opacity = measureOverload(); std::exchange (overloadOpacity, opacity) != opacity)
         repaint();
 }
 
-void IOMeter::update (Indicator& indicator)
+void IOMeter::update (Indicator& indicator, int stepsToKeepLevel)
 {
     const auto oldFrame = indicator.getNeedleFrame();
     const auto oldReadout = indicator.movement.getReadout();
 
-    indicator.movement.step (indicator.getLevel());
+    indicator.movement.step (indicator.getLevel(), stepsToKeepLevel);
 
     if (indicator.getNeedleFrame() != oldFrame)
         repaint (needleArea.getSmallestIntegerContainer());
 
     if (indicator.movement.getReadout() != oldReadout)
         repaint (indicator.readoutArea);
+}
+
+// A playing host's next block comes within the time of its longest one, and a tick late at most.
+int IOMeter::getStepsToWaitForABlock() const
+{
+    return int (std::min (processor.getMeteredBlockSeconds() * 1000.0, longestBlockMs) / refreshMs) + 1;
 }
 
 float IOMeter::measureOverload() const

@@ -41,7 +41,8 @@ private:
     };
 
     void update();
-    void update (Indicator&);
+    void update (Indicator&, int stepsToKeepLevel);
+    int getStepsToWaitForABlock() const;
     float measureOverload() const;
     static void drawReadout (juce::Graphics&, const Indicator&);
 

@@ -22,10 +22,22 @@ MeterMovement::MeterMovement (int readoutHoldMs) : holdMs (readoutHoldMs)
     readout.reset (stepsPerFall);
 }
 
-void MeterMovement::step (std::optional<float> rmsDb)
+void MeterMovement::step (std::optional<float> rmsDb, int stepsToKeepLevel)
 {
-    // A host's block can outlast a step. Until the next one comes, the meter goes on with the level of the last.
-    lastRmsDb = rmsDb.value_or (lastRmsDb);
+    if (rmsDb.has_value())
+    {
+        lastRmsDb = *rmsDb;
+        stepsWithoutBlock = 0;
+    }
+    else if (stepsWithoutBlock < stepsToKeepLevel)
+    {
+        ++stepsWithoutBlock;
+    }
+    else
+    {
+        lastRmsDb = floorDb;
+    }
+
     level = juce::jlimit (floorDb, ceilingDb, lastRmsDb + sineCrestDb);
 
     stepNeedle();

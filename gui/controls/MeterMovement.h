@@ -18,8 +18,12 @@ public:
 
     explicit MeterMovement (int readoutHoldMs);
 
-    /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since. */
-    void step (std::optional<float> rmsDb);
+    /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since.
+
+        A host's block can outlast a step, so without one the last level stands for the given number of steps, while
+        the next block may still be due. After that the host has stopped sending blocks, and the floor is read.
+    */
+    void step (std::optional<float> rmsDb, int stepsToKeepLevel = 0);
 
     /** The latest level in dB, raised so that a full-scale sine reads 0. */
     float getLevel() const noexcept { return level; }
@@ -34,6 +38,7 @@ private:
     void stepReadout();
 
     float lastRmsDb = floorDb; // as if the floor had been measured, until a block has been
+    int stepsWithoutBlock = 0;
     float level = floorDb;
     float deflection = 0.0f;
     EnvelopeFollower follower;

@@ -176,6 +176,50 @@ TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
     }
 }
 
+TEST_F (Meter, BothNeedlesComeToRestWhenTheHostStopsSendingBlocks)
+{
+    const juce::Rectangle<int> aboveReadouts (202, 72);
+    const auto atRest = paintImage (aboveReadouts,
+                                    [] (juce::Graphics& g)
+                                    {
+                                        const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+                                        Filmstrip (Picture::redNeedle).draw (g, area, 0);
+                                        Filmstrip (Picture::blackNeedle).draw (g, area, 0);
+                                    });
+
+    // What a meter shows that has never had a block: the floor, on both needles and both readouts.
+    const auto nothing = [] { return std::optional<float>(); };
+    IOMeter unfed (processor, nothing, nothing, 0);
+    unfed.setBounds (0, 0, 202, 101);
+    unfed.getRawInputButton().setVisible (false);
+    window.addAndMakeVisible (unfed);
+
+    for (const auto& [sampleRate, blockSize] : { std::pair { 48000.0, 512 }, { 44100.0, 4096 } })
+    {
+        SCOPED_TRACE (juce::String (blockSize) + " at " + juce::String (sampleRate));
+        ToneHost host (processor, sampleRate, blockSize, -10.0f);
+        IOMeter meter (
+            processor, [this] { return processor.readAndResetRmsLevel (false, 0); },
+            [this] { return processor.readAndResetRmsLevel (true, 0); }, 0);
+        meter.setBounds (0, 0, 202, 101);
+        meter.getRawInputButton().setVisible (false);
+        window.addAndMakeVisible (meter);
+
+        // Three seconds of the tone, then three without a block.
+        for (int tick = 1; tick <= 100; ++tick)
+        {
+            host.playUntil (tick * tickMs / 1000.0);
+            clock.advance (tickMs);
+        }
+
+        ASSERT_FALSE (looksLike (snapshot (meter).getClippedImage (aboveReadouts), atRest));
+        clock.advance (3000);
+
+        EXPECT_TRUE (looksLike (snapshot (meter).getClippedImage (aboveReadouts), atRest));
+        EXPECT_TRUE (looksLike (snapshot (meter), snapshot (unfed)));
+    }
+}
+
 TEST_F (Meter, AReadoutTurnsRedFromMinusThreeDecibels)
 {
     inputDb = -5.99f;

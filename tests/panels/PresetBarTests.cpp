@@ -494,7 +494,7 @@ TEST_F (PresetBar, SaveWritesOnlyAPresetWhereAProjectNamesAnotherKindOfFile)
     open();
     edit();
     clickSave();
-    settle();
+    EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
     EXPECT_EQ (notes.loadFileAsString(), "my notes");
 }
 
