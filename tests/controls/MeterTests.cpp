@@ -8,6 +8,20 @@ namespace
 {
 constexpr int tickMs = 30;
 
+/** The part of a meter of 202 x 101 pixels above its readouts, as it looks with its needles on these frames. */
+const juce::Rectangle<int> aboveReadouts (202, 72);
+
+juce::Image needlesAt (int blackFrame, int redFrame)
+{
+    return paintImage (aboveReadouts,
+                       [&] (juce::Graphics& g)
+                       {
+                           const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+                           Filmstrip (Picture::redNeedle).draw (g, area, redFrame);
+                           Filmstrip (Picture::blackNeedle).draw (g, area, blackFrame);
+                       });
+}
+
 class Meter : public ProcessorFixture
 {
 protected:
@@ -79,7 +93,6 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
 
     const auto meter = makeMeter (0);
     meter->getRawInputButton().setVisible (false);
-    const juce::Rectangle<int> aboveReadouts (202, 72);
 
     for (const auto& c : { Case { -33, -3, 16, 139 }, Case { 9, -63, 139, 0 }, Case { -13, -23, 79, 40 } })
     {
@@ -87,14 +100,8 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
         outputDb = c.outputDb;
         clock.advance (6000);
 
-        const auto needles = [&c] (juce::Graphics& g)
-        {
-            const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
-            Filmstrip (Picture::redNeedle).draw (g, area, c.redFrame);
-            Filmstrip (Picture::blackNeedle).draw (g, area, c.blackFrame);
-        };
-
-        EXPECT_TRUE (looksLike (snapshot (*meter).getClippedImage (aboveReadouts), paintImage (aboveReadouts, needles)))
+        EXPECT_TRUE (
+            looksLike (snapshot (*meter).getClippedImage (aboveReadouts), needlesAt (c.blackFrame, c.redFrame)))
             << c.inputDb;
     }
 }
@@ -139,14 +146,7 @@ private:
 TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
 {
     // A tone of -20.14 dB RMS reads -17.14 on the scale, in the middle of frame 139 x (42.86 / 60)^3.1 = 49.0.
-    const juce::Rectangle<int> aboveReadouts (202, 72);
-    const auto expected = paintImage (aboveReadouts,
-                                      [] (juce::Graphics& g)
-                                      {
-                                          const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
-                                          Filmstrip (Picture::redNeedle).draw (g, area, 0);
-                                          Filmstrip (Picture::blackNeedle).draw (g, area, 49);
-                                      });
+    const auto expected = needlesAt (49, 0);
 
     for (const auto& [sampleRate, blockSize] : { std::pair { 44100.0, 512 },
                                                  { 44100.0, 2048 },
@@ -178,14 +178,7 @@ TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
 
 TEST_F (Meter, BothNeedlesComeToRestWhenTheHostStopsSendingBlocks)
 {
-    const juce::Rectangle<int> aboveReadouts (202, 72);
-    const auto atRest = paintImage (aboveReadouts,
-                                    [] (juce::Graphics& g)
-                                    {
-                                        const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
-                                        Filmstrip (Picture::redNeedle).draw (g, area, 0);
-                                        Filmstrip (Picture::blackNeedle).draw (g, area, 0);
-                                    });
+    const auto atRest = needlesAt (0, 0);
 
     // What a meter shows that has never had a block: the floor, on both needles and both readouts.
     const auto nothing = [] { return std::optional<float>(); };
