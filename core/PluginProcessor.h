@@ -49,6 +49,9 @@ public:
     void getStateInformation (juce::MemoryBlock& destination) override { destination = stateTree.save(); }
     void setStateInformation (const void* data, int size) override;
 
+    /** Counts the states loaded: a host's restore, a compare switch, a preset. Any thread. */
+    juce::uint32 getStateLoadCount() const noexcept { return stateTree.getLoadCount(); }
+
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;

@@ -58,6 +58,7 @@ void StateTree::load (const void* data, size_t size)
     addMissingParameters (incoming);
     parameters.replaceState (incoming);
     snapSwitches();
+    ++loadCount;
 }
 
 void StateTree::limitParameterValues (juce::ValueTree& incoming) const

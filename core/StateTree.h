@@ -19,6 +19,9 @@ public:
     */
     void load (const void* data, size_t size);
 
+    /** How many states have replaced the tree, so that a view of it can tell when to look again. Any thread. */
+    juce::uint32 getLoadCount() const noexcept { return loadCount; }
+
     /** What an absent setting gives. It reads as 0 and as false. */
     static constexpr auto absentSetting = "Invalid Tree!!";
 
@@ -35,6 +38,7 @@ private:
 
     // JUCE's own lock is private. This one keeps a save on the host's thread from seeing half of a setting.
     juce::CriticalSection lock;
+    std::atomic<juce::uint32> loadCount { 0 };
 };
 
 /** A switch with a built-in default is stored as its value + 1, so that an absent one, which reads as 0, stands out. */

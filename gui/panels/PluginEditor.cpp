@@ -142,6 +142,8 @@ void PluginEditor::poll()
 
     if (std::exchange (presetBar.presetChanged, false))
         followPresetChange();
+
+    presetBar.followState();
 }
 
 void PluginEditor::followPresetChange()

@@ -14,7 +14,9 @@ constexpr int watcherDelayMs = 1000;
 constexpr int listWidth = 250; // in doubled design units
 } // namespace
 
-PresetManagerGui::PresetManagerGui (PluginProcessor& owner) : processor (owner)
+PresetManagerGui::PresetManagerGui (PluginProcessor& owner)
+    : processor (owner),
+      stateLoadsShown (owner.getStateLoadCount())
 {
     addButton (saveButton, [this] { save(); });
     addButton (saveAsButton, [this] { chooseSaveFile(); });
@@ -179,15 +181,32 @@ void PresetManagerGui::step (int direction)
 
 void PresetManagerGui::comboBoxChanged()
 {
+    followSelection (presetListLookAndFeel.popupShown);
+}
+
+void PresetManagerGui::followSelection (bool mayLoad)
+{
     if (const auto state = loadPresetData (presetPaths, presetList.getSelectedItemIndex()); ! state.isEmpty())
     {
-        if (presetListLookAndFeel.popupShown)
+        if (mayLoad)
             load (state, getSelectedFile());
 
         showPresetName();
     }
 
     makeSelectedItemReload();
+}
+
+void PresetManagerGui::followState()
+{
+    const auto loads = processor.getStateLoadCount();
+
+    if (loads == stateLoadsShown)
+        return;
+
+    stateLoadsShown = loads;
+    refreshPresetList();
+    followSelection (false);
 }
 
 void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& file)
@@ -198,6 +217,7 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& f
     processor.setChangeWatcherRunning (false);
     processor.setExtraSetting (0, SettingKey::version);
     processor.setStateInformation (state.getData(), int (state.getSize()));
+    stateLoadsShown = processor.getStateLoadCount();
 
     // A file copied over another still holds its old name, which would select that preset for the next save.
     if (readBinaryState (state) != nullptr)

@@ -21,6 +21,10 @@ public:
 
     void clearRedDot();
 
+    /** Shows the preset that the state names, if another state has replaced the one that the bar last showed: a
+        compare switch, a host's restore. Loads nothing. */
+    void followState();
+
     /** Saves under the name that the user gave the file chooser, adding the preset extension if it is missing. */
     void saveAs (const juce::File& chosenFile);
 
@@ -52,6 +56,7 @@ private:
 
     void step (int direction);
     void comboBoxChanged();
+    void followSelection (bool mayLoad);
     void load (const juce::MemoryBlock& state, const juce::File&);
 
     void save();
@@ -63,6 +68,7 @@ private:
 
     PluginProcessor& processor;
     PresetList presetPaths;
+    juce::uint32 stateLoadsShown = 0;
     bool redDotShown = false;
 
     ComboBoxLAF presetListLookAndFeel;

@@ -1,4 +1,6 @@
+#include "core/BinaryState.h"
 #include "core/PresetFiles.h"
+#include "gui/panels/PresetManagerGui.h"
 #include "tests/panels/EditorFixture.h"
 
 namespace
@@ -37,6 +39,16 @@ protected:
     {
         const auto& folder = processor.presetsFolder;
         ASSERT_TRUE (savePresetData (folder, folder.getChildFile (name + presetExtension), saveState (processor)));
+    }
+
+    PresetManagerGui& presetBar() const { return *findIn<PresetManagerGui> (*editor); }
+    juce::String shownPreset() const { return findIn<juce::ComboBox> (presetBar())->getText(); }
+
+    static float inputGainIn (const juce::File& file)
+    {
+        const auto state = readBinaryState (loadPresetData (file));
+        const auto* element = state != nullptr ? state->getChildByAttribute ("id", idOf (Param::input)) : nullptr;
+        return element != nullptr ? float (element->getDoubleAttribute ("value")) : -1000.0f;
     }
 };
 
@@ -101,6 +113,48 @@ TEST_F (Recall, APresetComesBackExactlyAndLeavesTheWindowAlone)
 
     open();
     EXPECT_EQ (getSize(), juce::Point (784, 787));
+}
+
+TEST_F (Recall, AnOpenPresetBarFollowsTheCompareSwitchAndTheHostsRestore)
+{
+    set (Param::input, 4.0f);
+    savePreset ("Warm");
+    const auto warm = processor.presetsFolder.getChildFile ("Warm.V563Preset");
+    const auto foo = documents.get().getChildFile ("Foo.V563Preset");
+
+    open();
+    click (At::nextPreset);
+    const auto withWarm = saveState (processor);
+
+    // Slot B still holds Default, as the instance started.
+    set (Param::input, 3.0f);
+    presetBar().saveAs (foo);
+    pass (100);
+    ASSERT_EQ (shownPreset(), "Foo");
+
+    const std::tuple<const char*, std::function<void()>, const char*, juce::File> replacements[] {
+        { "B", [this] { click (At::compare); }, "Default",
+          processor.presetsFolder.getChildFile ("Default.V563Preset") },
+        { "back to A", [this] { click (At::compare); }, "Foo", foo },
+        { "the host's restore", [&] { loadState (processor, withWarm); }, "Warm", warm },
+    };
+
+    auto gainDb = 0.0f;
+
+    for (const auto& [what, replaceState, name, saved] : replacements)
+    {
+        SCOPED_TRACE (what);
+        replaceState();
+        pass (200);
+        EXPECT_EQ (shownPreset(), name);
+
+        set (Param::input, gainDb -= 1.0f);
+        click (At::savePreset);
+        pass (100);
+        EXPECT_EQ (inputGainIn (saved), gainDb);
+    }
+
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
 }
 
 TEST_F (Recall, TheLinkFollowsAPreset)
