@@ -2,15 +2,11 @@
 
 #include "gui/controls/Resampling.h"
 
-namespace
-{
-// Enough for all the frames of a reel at the editor's default size, and a little larger.
-constexpr juce::int64 maximumKeptBytes = 32 << 20;
-} // namespace
-
-Filmstrip::Filmstrip (Picture picture)
-    : strip (Artwork::load (picture)),
-      frameCount (strip.isValid() ? Artwork::getFrameCount (picture) : 0)
+Filmstrip::Filmstrip (Picture pictureIn)
+    : picture (pictureIn),
+      strip (Artwork::load (picture)),
+      frameCount (strip.isValid() ? Artwork::getFrameCount (picture) : 0),
+      store (FrameStore::getShared())
 {
 }
 
@@ -46,31 +42,38 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
 
 const juce::Image& Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea)
 {
-    const auto size = pixelArea.getSmallestIntegerContainer();
-
-    if (pixelArea != renderedArea)
+    if (auto* frames = store->find (picture, pixelArea, frameCount))
     {
-        const auto bytesForAllFrames = juce::int64 (size.getWidth()) * size.getHeight() * 4 * frameCount;
-        rendered.assign (bytesForAllFrames <= maximumKeptBytes ? size_t (frameCount) : 1, {});
-        renderedArea = pixelArea;
+        rendered = {};
         renderedFrame = -1;
+
+        auto& image = (*frames)[size_t (frame)];
+
+        if (! image.isValid())
+            render (image, frame, pixelArea);
+
+        return image;
     }
 
-    const bool keepsAll = rendered.size() > 1;
-    auto& image = rendered[keepsAll ? size_t (frame) : 0];
-
-    if (keepsAll ? ! image.isValid() : frame != renderedFrame)
+    if (pixelArea != renderedArea || frame != renderedFrame)
     {
-        if (image.getBounds() != size)
-            image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
-
-        const auto source = getFrameBounds();
-
-        resample ({ strip, 0, frame * source.getHeight(), source.getWidth(), source.getHeight() },
-                  { image, juce::Image::BitmapData::writeOnly }, pixelArea);
-
+        render (rendered, frame, pixelArea);
+        renderedArea = pixelArea;
         renderedFrame = frame;
     }
 
-    return image;
+    return rendered;
+}
+
+void Filmstrip::render (juce::Image& image, int frame, juce::Rectangle<float> pixelArea) const
+{
+    const auto size = pixelArea.getSmallestIntegerContainer();
+
+    if (image.getBounds() != size)
+        image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
+
+    const auto source = getFrameBounds();
+
+    resample ({ strip, 0, frame * source.getHeight(), source.getWidth(), source.getHeight() },
+              { image, juce::Image::BitmapData::writeOnly }, pixelArea);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "gui/controls/Artwork.h"
-
-#include <vector>
+#include "gui/controls/FrameStore.h"
 
 /** Draws one of the embedded pictures, or one frame of it, stretched over an area.
 
     The frame is filtered down to the screen's own pixels, and the result is kept: drawing the same frame in the same
-    place again is a plain copy. A strip whose frames all take little memory at that size keeps every frame it has
-    drawn, so that a turning reel or a swinging needle is filtered only once. Use one Filmstrip for each place in which
-    a picture appears. Only those small images ever reach the graphics card, which could not hold the tallest strips.
+    place again is a plain copy. The filtered frames go to the FrameStore, where every Filmstrip that draws the picture
+    at the same size finds them, so that a turning reel or a swinging needle is filtered only once for all the open
+    editors. A strip that the store has no room for keeps only the frame that it drew last. Use one Filmstrip for each
+    place in which a picture appears. Only those small images ever reach the graphics card, which could not hold the
+    tallest strips.
 */
 class Filmstrip
 {
@@ -31,12 +31,15 @@ public:
 
 private:
     const juce::Image& getRendered (int frame, juce::Rectangle<float> pixelArea);
+    void render (juce::Image&, int frame, juce::Rectangle<float> pixelArea) const;
 
+    Picture picture;
     juce::Image strip;
     int frameCount;
+    std::shared_ptr<FrameStore> store;
 
-    // Filtered for this area: every frame, or only the last one drawn if all of them would take too much memory.
-    std::vector<juce::Image> rendered;
+    // The last frame drawn, filtered for this area, while the store has no room for the strip.
+    juce::Image rendered;
     juce::Rectangle<float> renderedArea;
     int renderedFrame = -1;
 

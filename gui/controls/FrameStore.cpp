@@ -1,0 +1,89 @@
+#include "gui/controls/FrameStore.h"
+
+std::shared_ptr<FrameStore> FrameStore::getShared()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    static std::weak_ptr<FrameStore> shared;
+    auto store = shared.lock();
+
+    if (store == nullptr)
+    {
+        store = std::make_shared<FrameStore>();
+        shared = store;
+    }
+
+    return store;
+}
+
+FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pixelArea, int frameCount)
+{
+    const Key key { picture, pixelArea.getX(), pixelArea.getY(), pixelArea.getWidth(), pixelArea.getHeight() };
+
+    if (const auto found = index.find (key); found != index.end())
+    {
+        strips.splice (strips.begin(), strips, found->second);
+        found->second->drawnMs = now();
+        return &found->second->frames;
+    }
+
+    const auto size = pixelArea.getSmallestIntegerContainer();
+    const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4 * frameCount;
+
+    if (! makeRoom (needed))
+        return nullptr;
+
+    strips.push_front ({ key, Frames (size_t (frameCount)), needed, now() });
+    index.emplace (key, strips.begin());
+    bytes += needed;
+    return &strips.front().frames;
+}
+
+void FrameStore::setBudget (juce::int64 budgetBytes)
+{
+    budget = budgetBytes;
+    auto first = strips.end();
+
+    for (auto kept = bytes; kept > budget; kept -= first->bytes)
+        --first;
+
+    letGoFrom (first);
+}
+
+void FrameStore::setClock (Clock newClock)
+{
+    clock = std::move (newClock);
+}
+
+bool FrameStore::makeRoom (juce::int64 needed)
+{
+    if (needed > budget)
+        return false;
+
+    // Nothing goes unless enough can: the strips that would leave are counted before any of them does.
+    const auto time = now();
+    auto first = strips.end();
+
+    for (auto free = budget - bytes; free < needed; free += first->bytes)
+    {
+        // Unsigned, so that the difference holds across the clock's wrapping round.
+        if (first == strips.begin() || time - std::prev (first)->drawnMs < recentMs)
+            return false;
+
+        --first;
+    }
+
+    letGoFrom (first);
+    return true;
+}
+
+void FrameStore::letGoFrom (Strips::iterator first)
+{
+    for (auto strip = first; strip != strips.end(); ++strip)
+    {
+        index.erase (strip->key);
+        bytes -= strip->bytes;
+    }
+
+    strips.erase (first, strips.end());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gui/controls/Artwork.h"
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+/** The frames of pictures filtered for the pixel areas in which they are drawn, shared by every Filmstrip of a process
+    and so by every open editor.
+
+    A strip is kept whole or not at all: admitting one reserves the bytes of all its frames, which are then filtered as
+    they are first drawn. To make room, strips leave whole, the least recently drawn first. A strip drawn a moment ago
+    never leaves for a newcomer, which is turned away instead: editors at several sizes would otherwise push each
+    other's reels out on every tick. Message thread only.
+*/
+class FrameStore
+{
+public:
+    using Frames = std::vector<juce::Image>;
+
+    /** Milliseconds since some fixed time. */
+    using Clock = std::function<juce::uint32()>;
+
+    static constexpr juce::int64 defaultBudgetBytes = juce::int64 (128) << 20;
+
+    /** Time enough for every strip on the screen to be drawn again, even while a knob is turned. */
+    static constexpr juce::uint32 recentMs = 1000;
+
+    /** The store of the Filmstrips. It is made for the first of them, and goes with the last. */
+    static std::shared_ptr<FrameStore> getShared();
+
+    /** The frames of a picture for a pixel area, whose top left corner lies within the first pixel, as many as the
+        picture has; an image that is not valid is yet to be filtered. Null if the strip cannot be kept now. The
+        frames stay where they are until the next call.
+    */
+    Frames* find (Picture, juce::Rectangle<float> pixelArea, int frameCount);
+
+    /** What the kept strips take, all their frames counted. */
+    juce::int64 getBytes() const noexcept { return bytes; }
+
+    /** Lets strips go, the least recently drawn first, until the rest fit. */
+    void setBudget (juce::int64 budgetBytes);
+
+    void setClock (Clock);
+
+private:
+    using Key = std::tuple<Picture, float, float, float, float>;
+
+    struct Strip
+    {
+        Key key;
+        Frames frames;
+        juce::int64 bytes;
+        juce::uint32 drawnMs;
+    };
+
+    using Strips = std::list<Strip>;
+
+    bool makeRoom (juce::int64 needed);
+    void letGoFrom (Strips::iterator first);
+    juce::uint32 now() const { return clock(); }
+
+    Strips strips; // the most recently drawn first
+    std::map<Key, Strips::iterator> index;
+    juce::int64 budget = defaultBudgetBytes, bytes = 0;
+    Clock clock = juce::Time::getMillisecondCounter;
+
+    JUCE_LEAK_DETECTOR (FrameStore)
+};
