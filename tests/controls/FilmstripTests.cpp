@@ -1,6 +1,9 @@
 #include "gui/controls/Filmstrip.h"
+#include "gui/controls/FrameStore.h"
 #include "gui/controls/Resampling.h"
 #include "tests/controls/Frames.h"
+
+#include <map>
 
 namespace
 {
@@ -61,21 +64,201 @@ TEST (Filmstrip, DrawsAnyFrameOfTheTallestStripAndNoFrameBeyondIt)
         EXPECT_TRUE (looksLike (drawn (frame), paintImage (size, [] (auto&) {}))) << frame;
 }
 
-TEST (Filmstrip, KeepsTheFramesThatItHasDrawnOnlyForTheirOwnPlace)
+/** Filmstrips that share the process's store of frames, whose clock stands still until a test moves it. */
+class FrameSharing : public testing::Test
 {
-    // At half size, the frames of a reel are few enough in bytes to be kept, and a new place has them drawn anew.
-    Filmstrip reel (Picture::supplyReel456);
-
-    for (const auto& area : { juce::Rectangle (302.0f, 171.0f), { 1.5f, 0.0f, 302.0f, 171.0f }, { 151.0f, 85.5f } })
+protected:
+    FrameSharing()
     {
-        for (const auto frame : { 0, 89, 41, 0, 89 })
-        {
-            const auto drawnBy = [&] (Filmstrip& strip) {
-                return paintImage ({ 304, 172 }, [&] (auto& g) { strip.draw (g, area, frame); });
-            };
+        store->setClock ([this] { return now; });
+    }
 
-            Filmstrip fresh (Picture::supplyReel456);
-            EXPECT_TRUE (looksLike (drawnBy (reel), drawnBy (fresh), 0)) << area.toString() << ", frame " << frame;
+    ~FrameSharing() override
+    {
+        store->setClock (juce::Time::getMillisecondCounter);
+        store->setBudget (FrameStore::defaultBudgetBytes);
+    }
+
+    /** What the strip shows in an area of a display at a scale. */
+    static juce::Image drawnBy (Filmstrip& strip, juce::Rectangle<float> area, int frame, float scale = 1.0f)
+    {
+        const auto corner = (area * scale).getSmallestIntegerContainer().getBottomRight();
+        return paintImage ({ corner.x, corner.y },
+                           [&] (juce::Graphics& g)
+                           {
+                               g.addTransform (juce::AffineTransform::scale (scale));
+                               strip.draw (g, area, frame);
+                           });
+    }
+
+    /** All the frames of a picture, filtered for an area of the display's pixels. */
+    static juce::int64 bytesFor (Picture picture, juce::Rectangle<float> pixelArea)
+    {
+        const auto size = pixelArea.getSmallestIntegerContainer();
+        return juce::int64 (size.getWidth()) * size.getHeight() * 4 * Artwork::getFrameCount (picture);
+    }
+
+    void letTimePass() { now += 2 * FrameStore::recentMs; }
+
+    std::shared_ptr<FrameStore> store = FrameStore::getShared();
+    juce::uint32 now = 0;
+};
+
+TEST_F (FrameSharing, DrawsKeptFramesExactlyAsFramesFilteredAfresh)
+{
+    struct Case
+    {
+        juce::Rectangle<float> area;
+        int frame;
+    };
+
+    const std::vector<Case> cases {
+        { { 302.0f, 171.0f }, 0 },
+        { { 302.0f, 171.0f }, 89 },
+        { { 1.5f, 0.0f, 302.0f, 171.0f }, 41 },
+        { { 1.5f, 0.0f, 302.0f, 171.0f }, 0 },
+        { { 151.0f, 85.5f }, 89 },
+    };
+
+    // With no room in the store, every frame is filtered as it is drawn.
+    store->setBudget (0);
+    std::vector<juce::Image> expected;
+
+    for (const auto& [area, frame] : cases)
+    {
+        Filmstrip fresh (Picture::supplyReel456);
+        expected.push_back (drawnBy (fresh, area, frame));
+    }
+
+    store->setBudget (FrameStore::defaultBudgetBytes);
+    Filmstrip first (Picture::supplyReel456), second (Picture::supplyReel456);
+
+    // The second strip draws what the first has left in the store, and then the first what the second has.
+    for (auto* strip : { &first, &second, &first })
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_TRUE (looksLike (drawnBy (*strip, cases[i].area, cases[i].frame), expected[i], 0))
+                << cases[i].area.toString() << ", frame " << cases[i].frame;
+}
+
+TEST_F (FrameSharing, KeepsOneCopyOfAStripForAllThatDrawItAtOneSizeInPixels)
+{
+    using Kept = std::vector<std::pair<Picture, juce::Rectangle<float>>>;
+
+    struct Draw
+    {
+        const char* what;
+        size_t strip;
+        juce::Rectangle<float> area;
+        float scale;
+        Kept kept;
+    };
+
+    constexpr auto supply = Picture::supplyReel456, takeUp = Picture::takeUpReel456;
+    std::vector strips { Filmstrip (supply), Filmstrip (supply), Filmstrip (supply), Filmstrip (takeUp) };
+    const juce::Rectangle reel (151.0f, 85.5f);
+    const auto along = reel + juce::Point (0.5f, 0.0f);
+
+    for (const auto& [what, strip, area, scale, kept] : {
+             Draw { "the first editor", 0, reel, 1.0f, { { supply, reel } } },
+             Draw { "a second editor of that size", 1, reel, 1.0f, { { supply, reel } } },
+             Draw { "one half that size on a display at 200 %", 2, reel / 2.0f, 2.0f, { { supply, reel } } },
+             Draw { "half a pixel along", 2, along, 1.0f, { { supply, reel }, { supply, along } } },
+             Draw { "another picture", 3, reel, 1.0f, { { supply, reel }, { supply, along }, { takeUp, reel } } },
+         })
+    {
+        for (const auto frame : { 0, 30, 59 })
+            drawnBy (strips[strip], area, frame, scale);
+
+        juce::int64 expected = 0;
+
+        for (const auto& [picture, pixelArea] : kept)
+            expected += bytesFor (picture, pixelArea);
+
+        EXPECT_EQ (store->getBytes(), expected) << what;
+    }
+}
+
+TEST_F (FrameSharing, LetsTheLeastRecentlyDrawnStripGoWholeAndTurnsAwayNewcomersWhileAllAreInUse)
+{
+    // Three sizes of a knob, any two of which fit.
+    constexpr auto knob = Picture::blendKnob;
+    const juce::Rectangle<float> areas[] { { 20.0f, 20.0f }, { 21.0f, 20.0f }, { 22.0f, 20.0f } };
+    const auto bytesOf = [&] (std::initializer_list<int> sizes)
+    {
+        juce::int64 sum = 0;
+
+        for (const auto size : sizes)
+            sum += bytesFor (knob, areas[size]);
+
+        return sum;
+    };
+
+    constexpr int frames[] { 0, 120, 60 };
+    std::map<std::pair<int, int>, juce::Image> expected; // by size and frame
+
+    store->setBudget (0);
+
+    for (int size = 0; size < 3; ++size)
+        for (const auto frame : frames)
+        {
+            Filmstrip fresh (knob);
+            expected[{ size, frame }] = drawnBy (fresh, areas[size], frame);
+        }
+
+    store->setBudget (bytesOf ({ 0, 1, 2 }) - 1);
+    Filmstrip strip (knob);
+
+    struct Step
+    {
+        const char* what;
+        bool timePasses;
+        int size;
+        juce::int64 kept;
+    };
+
+    for (const auto& [what, timePasses, size, kept] : {
+             Step { "the first", false, 0, bytesOf ({ 0 }) },
+             Step { "the second", false, 1, bytesOf ({ 0, 1 }) },
+             Step { "the first again, later", true, 0, bytesOf ({ 0, 1 }) },
+             Step { "the third, in place of the second", false, 2, bytesOf ({ 0, 2 }) },
+             Step { "the second, while the others are in use", false, 1, bytesOf ({ 0, 2 }) },
+             Step { "the second, later, in place of the first", true, 1, bytesOf ({ 1, 2 }) },
+         })
+    {
+        if (timePasses)
+            letTimePass();
+
+        for (const auto frame : frames)
+            EXPECT_TRUE (looksLike (drawnBy (strip, areas[size], frame), expected[{ size, frame }], 0))
+                << what << ", frame " << frame;
+
+        EXPECT_EQ (store->getBytes(), kept) << what;
+    }
+}
+
+TEST_F (FrameSharing, NeverKeepsMoreThanItsBudgetAndStillDrawsWhatItCannotKeep)
+{
+    constexpr auto reel = Picture::takeUpReel456;
+    Filmstrip strip (reel);
+    const auto size = strip.getFrameBounds().toFloat();
+    const auto budget = bytesFor (reel, size / 2.0f) + bytesFor (reel, size / 3.0f);
+    store->setBudget (budget);
+
+    for (const auto scale : { 1.0f / 3.0f, 1.0f, 0.5f, 1.0f / 3.0f, 0.25f, 1.0f, 0.5f })
+    {
+        letTimePass();
+
+        for (const auto frame : { 0, 59, 17 })
+        {
+            const auto drawn = drawnBy (strip, size * scale, frame);
+            EXPECT_LE (store->getBytes(), budget) << scale;
+
+            // At the picture's own size the strip does not fit, and is filtered on every draw.
+            if (juce::exactlyEqual (scale, 1.0f))
+            {
+                const auto frameArea = strip.getFrameBounds();
+                EXPECT_TRUE (looksLike (drawn.getClippedImage (frameArea), frameOf (reel, frame))) << frame;
+            }
         }
     }
 }
