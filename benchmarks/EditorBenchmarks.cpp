@@ -1,5 +1,6 @@
 #include "benchmarks/Yardstick.h"
 #include "gui/controls/Artwork.h"
+#include "gui/controls/FrameStore.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/PlayingHost.h"
 
@@ -90,14 +91,18 @@ double runMessageLoop (int milliseconds)
     return (juce::Time::getMillisecondCounterHiRes() - began) / 1000.0;
 }
 
-/** The message thread's share of a core, with an editor on the screen and the reels at their faster speed. */
-void messageThread (benchmark::State& state, bool playing, double targetPercent)
+/** The message thread's share of a core, with an editor on the screen and the reels at their faster speed.
+
+    @param scale  of the display, as a host tells it to the editor
+*/
+void messageThread (benchmark::State& state, bool playing, float scale, double targetPercent)
 {
     Instance instance;
     setPlain (instance.processor, Param::ips, 1.0f);
 
     const PlayingHost host (instance.processor, playing);
     const auto editor = instance.open();
+    editor->setScaleFactor (scale);
     editor->addToDesktop (0);
     editor->setVisible (true);
     runMessageLoop (2000);
@@ -108,7 +113,43 @@ void messageThread (benchmark::State& state, bool playing, double targetPercent)
         busy += secondsFor ([&] { return elapsed += runMessageLoop (1000); });
 
     state.counters["% of a core"] = 100.0 * busy / elapsed;
-    state.counters["target"] = targetPercent;
+
+    if (targetPercent > 0.0)
+        state.counters["target"] = targetPercent;
+}
+
+/** Draws an editor with every parameter at each end of its range and in the middle, and so every strip that it shows:
+    the reels of both formulas, each key and lamp lit and dark, every panel open and closed.
+*/
+void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& processor, float scale)
+{
+    for (const auto value : { 0.0f, 0.5f, 1.0f })
+    {
+        for (auto* parameter : processor.getParameters())
+            parameter->setValueNotifyingHost (value);
+
+        // Long enough for the fades between formulas and the panels' transitions.
+        runMessageLoop (400);
+        benchmark::DoNotOptimize (editor.createComponentSnapshot (editor.getLocalBounds(), true, scale));
+    }
+}
+
+/** What the frames kept for the open editors take, all of them counted, once every strip has been drawn. */
+void framesKept (benchmark::State& state, int editorCount, float scale)
+{
+    std::vector<std::unique_ptr<Instance>> instances;
+    std::vector<Editor> editors;
+
+    for (int i = 0; i < editorCount; ++i)
+        editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open());
+
+    for ([[maybe_unused]] auto round : state)
+        for (size_t i = 0; i < editors.size(); ++i)
+            drawEveryStrip (*editors[i], instances[i]->processor, scale);
+
+    constexpr auto megabyte = double (1 << 20);
+    state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
+    state.counters["MB budget"] = double (FrameStore::defaultBudgetBytes) / megabyte;
 }
 
 void fiveRounds (benchmark::internal::Benchmark* benchmark)
@@ -119,5 +160,10 @@ void fiveRounds (benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK (firstEditor)->Name ("Editor/open first")->UseManualTime()->Apply (fiveRounds);
 BENCHMARK (secondEditor)->Name ("Editor/open second")->UseManualTime()->Apply (fiveRounds);
-BENCHMARK_CAPTURE (messageThread, playing, true, 15.0)->Name ("Editor/playing")->Apply (fiveRounds);
-BENCHMARK_CAPTURE (messageThread, stopped, false, 5.0)->Name ("Editor/stopped")->Apply (fiveRounds);
+BENCHMARK_CAPTURE (messageThread, playing, true, 1.0f, 10.0)->Name ("Editor/playing")->Apply (fiveRounds);
+BENCHMARK_CAPTURE (messageThread, playing2x, true, 2.0f, 0.0)->Name ("Editor/playing, 2x")->Apply (fiveRounds);
+BENCHMARK_CAPTURE (messageThread, stopped, false, 1.0f, 5.0)->Name ("Editor/stopped")->Apply (fiveRounds);
+BENCHMARK_CAPTURE (framesKept, one, 1, 1.0f)->Name ("Editor/frames kept, 1 editor")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four, 4, 1.0f)->Name ("Editor/frames kept, 4 editors")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, one2x, 1, 2.0f)->Name ("Editor/frames kept, 1 editor, 2x")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four2x, 4, 2.0f)->Name ("Editor/frames kept, 4 editors, 2x")->Iterations (1);
