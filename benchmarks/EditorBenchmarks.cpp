@@ -139,6 +139,8 @@ void framesKept (benchmark::State& state, int editorCount, float scale)
 {
     std::vector<std::unique_ptr<Instance>> instances;
     std::vector<Editor> editors;
+    instances.reserve (size_t (editorCount));
+    editors.reserve (size_t (editorCount));
 
     for (int i = 0; i < editorCount; ++i)
         editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open());
