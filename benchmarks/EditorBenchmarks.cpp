@@ -134,7 +134,9 @@ void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& proces
     }
 }
 
-/** What the frames kept for the open editors take, all of them counted, once every strip has been drawn. */
+/** What the frames kept for the open editors take once every strip has been drawn. A strip takes room for all its
+    frames as soon as it is kept, so this is also what they take once every frame has been drawn.
+*/
 void framesKept (benchmark::State& state, int editorCount, float scale)
 {
     std::vector<std::unique_ptr<Instance>> instances;

@@ -33,6 +33,8 @@ public:
     /** The store of the Filmstrips. It is made for the first of them, and goes with the last. */
     static std::shared_ptr<FrameStore> getShared();
 
+    FrameStore() = default;
+
     /** The frames of a picture for a pixel area, whose top left corner lies within the first pixel, as many as the
         picture has; an image that is not valid is yet to be filtered. Null if the strip cannot be kept now. The
         frames stay where they are until the next call.
@@ -69,5 +71,5 @@ private:
     juce::int64 budget = defaultBudgetBytes, bytes = 0;
     Clock clock = juce::Time::getMillisecondCounter;
 
-    JUCE_LEAK_DETECTOR (FrameStore)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrameStore)
 };
