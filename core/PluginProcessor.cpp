@@ -287,26 +287,34 @@ void PluginProcessor::takeMachineSettings()
             setExtraSetting (value, key);
 }
 
-juce::File PluginProcessor::getPresetFileElsewhere() const
-{
-    // A project may come from anyone, so the place that it names is only ever taken for a preset.
-    const auto path = getExtraSetting (SettingKey::presetFile).toString();
-
-    if (! juce::File::isAbsolutePath (path))
-        return {};
-
-    const juce::File file (path);
-    const auto isPreset = file.hasFileExtension (presetExtension) && ! file.getFileName().startsWithChar ('.');
-    return isPreset && file.getParentDirectory() != presetsFolder ? file : juce::File();
-}
-
 void PluginProcessor::setPresetFile (const juce::File& file)
 {
     const auto isElsewhere = file != juce::File() && file.getParentDirectory() != presetsFolder;
 
     // A state that has never named a file elsewhere gains nothing.
-    if (isElsewhere || getExtraSetting (SettingKey::presetFile).toString() != StateTree::absentSetting)
+    if (isElsewhere || namesPresetElsewhere())
         setExtraSetting (isElsewhere ? file.getFullPathName() : juce::String(), SettingKey::presetFile);
+}
+
+bool PluginProcessor::namesPresetElsewhere() const
+{
+    const auto path = getExtraSetting (SettingKey::presetFile).toString();
+    return path.isNotEmpty() && path != StateTree::absentSetting;
+}
+
+juce::File PluginProcessor::getPresetFileElsewhere() const
+{
+    // A project may come from anyone, so the place that it names is taken only in the form that a save here gives it,
+    // and only for a preset.
+    const auto path = getExtraSetting (SettingKey::presetFile).toString();
+
+    if (! isPlainAbsolutePath (path))
+        return {};
+
+    const juce::File file (path);
+    const auto isPreset = file.hasFileExtension (presetExtension) && ! file.getFileName().startsWithChar ('.');
+    return file.getFullPathName() == path && isPreset && file.getParentDirectory() != presetsFolder ? file
+                                                                                                    : juce::File();
 }
 
 void PluginProcessor::refreshSystemInfo()

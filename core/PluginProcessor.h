@@ -105,10 +105,16 @@ public:
         holds them now, so that a preset saved from here cannot turn them back. */
     void takeMachineSettings();
 
-    /** The preset file that the state was last loaded from or saved to, if it lies outside the presets folder; else
-        no file. Those inside are found by their index and name, as a project moved to another machine needs. */
-    juce::File getPresetFileElsewhere() const;
+    /** Names the preset file that the state was last loaded from or saved to. Only one outside the presets folder is
+        kept, by its path: those inside are found by their index and name, as a project moved to another machine needs.
+    */
     void setPresetFile (const juce::File&);
+
+    /** Whether the state names a preset file outside the presets folder, one that can be reached from here or not. */
+    bool namesPresetElsewhere() const;
+
+    /** That file, if its path is one that Save may take; else no file. */
+    juce::File getPresetFileElsewhere() const;
 
     void refreshSystemInfo();
 

@@ -110,16 +110,20 @@ void PresetManagerGui::refreshPresetList()
     presetList.clear (juce::dontSendNotification);
 
     // A box given a text selects the first item that bears it, so a preset without an item is named before the items
-    // are there.
-    const auto elsewhere = processor.getPresetFileElsewhere();
+    // are there. One elsewhere that cannot be reached from here keeps its name, but no item of the same name stands in.
+    const auto isElsewhere = processor.namesPresetElsewhere();
 
-    if (elsewhere != juce::File())
-        presetList.setText (::getPresetName (elsewhere), juce::dontSendNotification);
+    if (isElsewhere)
+    {
+        const auto file = processor.getPresetFileElsewhere();
+        presetList.setText (file != juce::File() ? ::getPresetName (file) : getPresetName().value_or (""),
+                            juce::dontSendNotification);
+    }
 
     for (const auto& file : presetPaths)
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
-    if (elsewhere == juce::File())
+    if (! isElsewhere)
         presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex),
                                          juce::dontSendNotification);
 }
@@ -133,7 +137,7 @@ void PresetManagerGui::storeSelectedIndex()
 // The name outranks the index, which goes stale whenever a preset is added. A name without an item is only shown.
 void PresetManagerGui::showPresetName()
 {
-    if (processor.getPresetFileElsewhere() != juce::File())
+    if (processor.namesPresetElsewhere())
         return;
 
     if (const auto name = getPresetName())
@@ -216,8 +220,12 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& f
 
     processor.setChangeWatcherRunning (false);
     processor.setExtraSetting (0, SettingKey::version);
+    // A host may load a state of its own at the same time, and that one has to be shown.
+    const auto loadsBefore = processor.getStateLoadCount();
     processor.setStateInformation (state.getData(), int (state.getSize()));
-    stateLoadsShown = processor.getStateLoadCount();
+
+    if (processor.getStateLoadCount() == loadsBefore + 1 && stateLoadsShown == loadsBefore)
+        stateLoadsShown = loadsBefore + 1;
 
     // A file copied over another still holds its old name, which would select that preset for the next save.
     if (readBinaryState (state) != nullptr)
@@ -237,13 +245,24 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& f
 }
 
 //======================================================================================================================
-// A preset saved in another folder has no item, and is saved again where it lies.
 void PresetManagerGui::save()
 {
-    const auto elsewhere = processor.getPresetFileElsewhere();
-
-    if (write (elsewhere != juce::File() ? elsewhere : getSelectedFile()))
+    if (write (getFileToSave()))
         presetChanged = true;
+}
+
+// A preset of the list is saved over only while it is there. One saved in another folder has no item, and is saved
+// again where it lies, as long as that folder is there: a project can come from another machine.
+juce::File PresetManagerGui::getFileToSave() const
+{
+    if (processor.namesPresetElsewhere())
+    {
+        const auto file = processor.getPresetFileElsewhere();
+        return file.getParentDirectory().isDirectory() ? file : juce::File();
+    }
+
+    const auto file = getSelectedFile();
+    return file.existsAsFile() ? file : juce::File();
 }
 
 void PresetManagerGui::chooseSaveFile()
@@ -309,7 +328,7 @@ void PresetManagerGui::completeSaveAs (const juce::File& file)
 bool PresetManagerGui::write (const juce::File& file)
 {
     const auto oldName = getPresetName();
-    const auto oldElsewhere = processor.getPresetFileElsewhere();
+    const auto oldPath = processor.getExtraSetting (SettingKey::presetFile);
     const bool hadRedDot = processor.getExtraSetting (SettingKey::redDot);
 
     // The file has to hold the state as it will be once it is saved.
@@ -328,7 +347,10 @@ bool PresetManagerGui::write (const juce::File& file)
     }
 
     setPresetName (oldName.value_or (""));
-    processor.setPresetFile (oldElsewhere);
+    if (oldPath.toString() != StateTree::absentSetting)
+        processor.setExtraSetting (oldPath, SettingKey::presetFile);
+    else
+        processor.setPresetFile ({});
     processor.setExtraSetting (hadRedDot ? 1 : 0, SettingKey::redDot);
     showSaveError();
     return false;

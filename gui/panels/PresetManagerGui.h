@@ -60,6 +60,7 @@ private:
     void load (const juce::MemoryBlock& state, const juce::File&);
 
     void save();
+    juce::File getFileToSave() const;
     void chooseSaveFile();
     void confirmOverwrite (const juce::File&);
     void completeSaveAs (const juce::File&);

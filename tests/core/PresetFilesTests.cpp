@@ -1,3 +1,4 @@
+#include "core/Folders.h"
 #include "core/PresetFiles.h"
 #include "tests/core/PresetsFixture.h"
 
@@ -165,3 +166,35 @@ TEST_F (SharedSettings, HissDimIsStoredByTheMessageThreadAndOnlyWhereItIsNoParam
     EXPECT_EQ (textOf ("Default"), defaultBefore);
 }
 } // namespace
+
+TEST (PresetPaths, OnlyAWholePathInItsPlainFormIsTakenFromAProject)
+{
+    struct Case
+    {
+        const char* path;
+        bool underWindowsRules, isTaken;
+    };
+
+    for (const auto& [path, underWindowsRules, isTaken] : {
+             Case { R"(C:\Users\Public\Foo.V563Preset)", true, true },
+             Case { R"(d:\Foo.V563Preset)", true, true },
+             Case { R"(\\nas\presets\Foo.V563Preset)", true, true },
+             Case { R"(\Presets\Foo.V563Preset)", true, false },     // the root of whichever drive is current
+             Case { R"(C:Foo.V563Preset)", true, false },            // the current folder of a drive
+             Case { R"(C:\notes.txt:Foo.V563Preset)", true, false }, // a stream inside another file
+             Case { R"(C:/Presets/Foo.V563Preset)", true, false },   // written in another form
+             Case { R"(\\?\C:\Foo.V563Preset)", true, false },       // past the checks of Windows itself
+             Case { R"(\\.\pipe\Foo.V563Preset)", true, false },     // a device
+             Case { "Foo.V563Preset", true, false },
+             Case { "", true, false },
+             Case { "/home/user/Foo.V563Preset", false, true },
+             Case { "Foo.V563Preset", false, false },
+             Case { "~/Foo.V563Preset", false, false },
+             Case { R"(C:\Foo.V563Preset)", false, false },
+             Case { "", false, false },
+         })
+    {
+        EXPECT_EQ (isPlainAbsolutePath (path, underWindowsRules), isTaken)
+            << path << (underWindowsRules ? " under Windows" : " elsewhere");
+    }
+}

@@ -442,20 +442,28 @@ TEST_F (PresetBar, APresetThatHasLeftTheFolderIsNotWrittenBackUnderItsOldName)
 
     for (const auto& [what, depart] : departures)
     {
-        SCOPED_TRACE (what);
-        addPreset ("Warm", warmDb);
-        bar.reset();
-        open();
-        pick (2);
-        ASSERT_EQ (list().getText(), "Warm");
-        depart();
+        for (const auto reopened : { true, false })
+        {
+            SCOPED_TRACE (juce::String (what) + (reopened ? ", the editor reopened" : ", the editor left open"));
+            preset ("Hot").deleteFile();
+            addPreset ("Warm", warmDb);
+            bar.reset();
+            open();
+            pick (2);
+            ASSERT_EQ (list().getText(), "Warm");
+            depart();
 
-        bar.reset();
-        open();
-        edit();
-        clickSave();
-        EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
-        EXPECT_FALSE (preset ("Warm").exists());
+            if (reopened)
+            {
+                bar.reset();
+                open();
+            }
+
+            edit();
+            clickSave();
+            EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+            EXPECT_FALSE (preset ("Warm").exists());
+        }
     }
 
     EXPECT_EQ (gainIn (preset ("Hot")), warmDb);
@@ -481,21 +489,36 @@ TEST_F (PresetBar, APresetIsSavedWhereItNowLiesWhateverItHoldsInside)
     EXPECT_EQ (gainIn (elsewhere ("Foo")), 3.0f);
 }
 
-TEST_F (PresetBar, SaveWritesOnlyAPresetWhereAProjectNamesAnotherKindOfFile)
+TEST_F (PresetBar, APlaceThatSaveCannotTakeIsNeitherWrittenNorStoodInForByAPresetOfTheSameName)
 {
     const auto notes = documents.get().getChildFile ("notes.txt");
     ASSERT_TRUE (notes.replaceWithText ("my notes"));
+    const auto gone = documents.get().getChildFile ("On another machine");
 
-    bar->saveAs (elsewhere ("Foo"));
-    settle();
-    processor.setExtraSetting (notes.getFullPathName(), SettingKey::presetFile);
+    // As a project might name them, with the preset name of one in the list.
+    for (const auto& path :
+         { notes.getFullPathName(), juce::String ("Warm.V563Preset"), elsewhere (".Warm").getFullPathName(),
+           gone.getChildFile ("Warm.V563Preset").getFullPathName() })
+    {
+        SCOPED_TRACE (path);
+        processor.setExtraSetting ("Warm", SettingKey::presetName);
+        processor.setExtraSetting (path, SettingKey::presetFile);
 
-    bar.reset();
-    open();
-    edit();
-    clickSave();
-    EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+        bar.reset();
+        open();
+        EXPECT_EQ (list().getText(), "Warm");
+        EXPECT_EQ (list().getSelectedId(), 0);
+
+        edit();
+        clickSave();
+        EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+        EXPECT_EQ (processor.getExtraSetting (SettingKey::presetFile).toString(), path);
+    }
+
     EXPECT_EQ (notes.loadFileAsString(), "my notes");
+    EXPECT_EQ (gainIn (preset ("Warm")), warmDb);
+    EXPECT_FALSE (elsewhere (".Warm").exists());
+    EXPECT_FALSE (gone.exists());
 }
 
 TEST_F (PresetBar, NoSaveOrLoadTurnsBackASettingOfTheWholeMachine)
