@@ -8,12 +8,13 @@ namespace
 {
 constexpr int tickMs = 30;
 
-/** The part of a meter of 202 x 101 pixels above its readouts, as it looks with its needles on these frames. */
-const juce::Rectangle<int> aboveReadouts (202, 72);
+/** The part of a meter of 202 x 101 pixels above its readouts. */
+const juce::Rectangle<int> needlesPart (202, 72);
 
+/** That part as it looks with its needles on these frames. */
 juce::Image needlesAt (int blackFrame, int redFrame)
 {
-    return paintImage (aboveReadouts,
+    return paintImage (needlesPart,
                        [&] (juce::Graphics& g)
                        {
                            const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
@@ -91,18 +92,24 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
         int blackFrame, redFrame;
     };
 
+    const Case cases[] { { -33, -3, 16, 139 }, { 9, -63, 139, 0 }, { -13, -23, 79, 40 } };
+
+    // Drawn before the meter is there, so that none of its frames are taken for these.
+    std::vector<juce::Image> expected;
+
+    for (const auto& c : cases)
+        expected.push_back (needlesAt (c.blackFrame, c.redFrame));
+
     const auto meter = makeMeter (0);
     meter->getRawInputButton().setVisible (false);
 
-    for (const auto& c : { Case { -33, -3, 16, 139 }, Case { 9, -63, 139, 0 }, Case { -13, -23, 79, 40 } })
+    for (size_t i = 0; i < std::size (cases); ++i)
     {
-        inputDb = c.inputDb;
-        outputDb = c.outputDb;
+        inputDb = cases[i].inputDb;
+        outputDb = cases[i].outputDb;
         clock.advance (6000);
 
-        EXPECT_TRUE (
-            looksLike (snapshot (*meter).getClippedImage (aboveReadouts), needlesAt (c.blackFrame, c.redFrame)))
-            << c.inputDb;
+        EXPECT_TRUE (looksLike (snapshot (*meter).getClippedImage (needlesPart), expected[i])) << cases[i].inputDb;
     }
 }
 
@@ -146,7 +153,14 @@ private:
 TEST_F (Meter, TheNeedleStandsStillOnASteadyToneWhateverTheHostsBlocks)
 {
     // A tone of -20.14 dB RMS reads -17.14 on the scale, in the middle of frame 139 x (42.86 / 60)^3.1 = 49.0.
-    const auto expected = needlesAt (49, 0);
+    const juce::Rectangle<int> aboveReadouts (202, 72);
+    const auto expected = paintImage (aboveReadouts,
+                                      [] (juce::Graphics& g)
+                                      {
+                                          const juce::Rectangle area (0.17f * 202, 0.3f * 101, 0.7f * 202, 0.58f * 101);
+                                          Filmstrip (Picture::redNeedle).draw (g, area, 0);
+                                          Filmstrip (Picture::blackNeedle).draw (g, area, 49);
+                                      });
 
     for (const auto& [sampleRate, blockSize] : { std::pair { 44100.0, 512 },
                                                  { 44100.0, 2048 },
@@ -205,10 +219,10 @@ TEST_F (Meter, BothNeedlesComeToRestWhenTheHostStopsSendingBlocks)
             clock.advance (tickMs);
         }
 
-        ASSERT_FALSE (looksLike (snapshot (meter).getClippedImage (aboveReadouts), atRest));
+        ASSERT_FALSE (looksLike (snapshot (meter).getClippedImage (needlesPart), atRest));
         clock.advance (3000);
 
-        EXPECT_TRUE (looksLike (snapshot (meter).getClippedImage (aboveReadouts), atRest));
+        EXPECT_TRUE (looksLike (snapshot (meter).getClippedImage (needlesPart), atRest));
         EXPECT_TRUE (looksLike (snapshot (meter), snapshot (unfed)));
     }
 }
