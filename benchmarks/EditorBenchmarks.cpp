@@ -13,11 +13,11 @@ using Editor = std::unique_ptr<juce::AudioProcessorEditor>;
 
 struct Instance
 {
-    /** Opens an editor at its default size, as far as its first complete picture. */
-    Editor open()
+    /** Opens an editor at its default size, as far as its first complete picture on a display of that scale. */
+    Editor open (float scale = 1.0f)
     {
         Editor editor (processor.createEditor());
-        benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds()));
+        benchmark::DoNotOptimize (editor->createComponentSnapshot (editor->getLocalBounds(), true, scale));
         return editor;
     }
 
@@ -145,7 +145,7 @@ void framesKept (benchmark::State& state, int editorCount, float scale)
     editors.reserve (size_t (editorCount));
 
     for (int i = 0; i < editorCount; ++i)
-        editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open());
+        editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open (scale));
 
     for ([[maybe_unused]] auto round : state)
         for (size_t i = 0; i < editors.size(); ++i)

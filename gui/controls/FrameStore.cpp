@@ -1,5 +1,7 @@
 #include "gui/controls/FrameStore.h"
 
+#include <algorithm>
+
 std::shared_ptr<FrameStore> FrameStore::getShared()
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -41,7 +43,7 @@ FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pi
 
 void FrameStore::setBudget (juce::int64 budgetBytes)
 {
-    budget = budgetBytes;
+    budget = std::max (budgetBytes, juce::int64 (0));
     auto first = strips.end();
 
     for (auto kept = bytes; kept > budget; kept -= first->bytes)
