@@ -31,7 +31,7 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
     const auto pixelArea = area * scale;
     const auto origin = pixelArea.getSmallestIntegerContainer().getPosition().toFloat();
 
-    const auto& image = getRendered (frame, pixelArea - origin);
+    const auto image = getRendered (frame, pixelArea - origin);
 
     // The filtering is done. Low quality makes this a copy, even where a scaled display has us start between pixels.
     const juce::Graphics::ScopedSaveState savedState (g);
@@ -40,13 +40,11 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
     g.drawImageTransformed (image, juce::AffineTransform::translation (origin).scaled (1.0f / scale));
 }
 
-const juce::Image& Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea)
+juce::Image Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea)
 {
     if (auto* frames = store->find (picture, pixelArea, frameCount))
     {
-        rendered = {};
-        renderedFrame = -1;
-
+        loose.release();
         auto& image = (*frames)[size_t (frame)];
 
         if (! image.isValid())
@@ -55,14 +53,21 @@ const juce::Image& Filmstrip::getRendered (int frame, juce::Rectangle<float> pix
         return image;
     }
 
-    if (pixelArea != renderedArea || frame != renderedFrame)
+    if (loose.image.isValid() && pixelArea == loose.area && frame == loose.frame)
+        return loose.image;
+
+    // With no room even for one frame, it is filtered for this draw alone.
+    if (! loose.keep (store, pixelArea.getSmallestIntegerContainer()))
     {
-        render (rendered, frame, pixelArea);
-        renderedArea = pixelArea;
-        renderedFrame = frame;
+        juce::Image image;
+        render (image, frame, pixelArea);
+        return image;
     }
 
-    return rendered;
+    render (loose.image, frame, pixelArea);
+    loose.area = pixelArea;
+    loose.frame = frame;
+    return loose.image;
 }
 
 void Filmstrip::render (juce::Image& image, int frame, juce::Rectangle<float> pixelArea) const

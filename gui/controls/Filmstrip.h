@@ -30,7 +30,7 @@ public:
     void draw (juce::Graphics&, juce::Rectangle<float> area, int frame = 0, float opacity = 1.0f);
 
 private:
-    const juce::Image& getRendered (int frame, juce::Rectangle<float> pixelArea);
+    juce::Image getRendered (int frame, juce::Rectangle<float> pixelArea);
     void render (juce::Image&, int frame, juce::Rectangle<float> pixelArea) const;
 
     Picture picture;
@@ -38,10 +38,8 @@ private:
     int frameCount;
     std::shared_ptr<FrameStore> store;
 
-    // The last frame drawn, filtered for this area, while the store has no room for the strip.
-    juce::Image rendered;
-    juce::Rectangle<float> renderedArea;
-    int renderedFrame = -1;
+    // The last frame drawn, while the store has no room for the strip but has some for the frame.
+    LooseFrame loose;
 
     JUCE_LEAK_DETECTOR (Filmstrip)
 };

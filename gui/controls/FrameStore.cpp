@@ -1,6 +1,7 @@
 #include "gui/controls/FrameStore.h"
 
 #include <algorithm>
+#include <utility>
 
 std::shared_ptr<FrameStore> FrameStore::getShared()
 {
@@ -41,12 +42,22 @@ FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pi
     return &strips.front().frames;
 }
 
+bool FrameStore::reserve (juce::int64 frameBytes)
+{
+    if (! makeRoom (frameBytes))
+        return false;
+
+    bytes += frameBytes;
+    return true;
+}
+
 void FrameStore::setBudget (juce::int64 budgetBytes)
 {
     budget = std::max (budgetBytes, juce::int64 (0));
     auto first = strips.end();
 
-    for (auto kept = bytes; kept > budget; kept -= first->bytes)
+    // The loose frames stay until their Filmstrips let them go.
+    for (auto kept = bytes; kept > budget && first != strips.begin(); kept -= first->bytes)
         --first;
 
     letGoFrom (first);
@@ -88,4 +99,44 @@ void FrameStore::letGoFrom (Strips::iterator first)
     }
 
     strips.erase (first, strips.end());
+}
+
+//======================================================================================================================
+LooseFrame& LooseFrame::operator= (const LooseFrame& other) noexcept
+{
+    if (this != &other)
+    {
+        release();
+        area = {};
+        frame = -1;
+    }
+
+    return *this;
+}
+
+bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rectangle<int> size)
+{
+    if (store != nullptr && image.getBounds() == size)
+        return true;
+
+    release();
+    const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4;
+
+    if (! storeToUse->reserve (needed))
+        return false;
+
+    store = storeToUse;
+    bytes = needed;
+    image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
+    return true;
+}
+
+void LooseFrame::release() noexcept
+{
+    if (store != nullptr)
+        store->release (std::exchange (bytes, 0));
+
+    store.reset();
+    image = {};
+    frame = -1;
 }

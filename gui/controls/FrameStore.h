@@ -15,7 +15,8 @@
     A strip is kept whole or not at all: admitting one reserves the bytes of all its frames, which are then filtered as
     they are first drawn. To make room, strips leave whole, the least recently drawn first. A strip drawn a moment ago
     never leaves for a newcomer, which is turned away instead: editors at several sizes would otherwise push each
-    other's reels out on every tick. Message thread only.
+    other's reels out on every tick. The one frame that a Filmstrip keeps of a strip that was turned away counts against
+    the same budget (LooseFrame). Message thread only.
 */
 class FrameStore
 {
@@ -41,10 +42,14 @@ public:
     */
     Frames* find (Picture, juce::Rectangle<float> pixelArea, int frameCount);
 
-    /** What the kept strips take, all their frames counted. */
+    /** What the kept strips take, all their frames counted, and the loose frames. */
     juce::int64 getBytes() const noexcept { return bytes; }
 
-    /** Lets strips go, the least recently drawn first, until the rest fit. */
+    /** Room for a loose frame, made as for a strip. False, and nothing taken, if there is none. */
+    bool reserve (juce::int64 frameBytes);
+    void release (juce::int64 frameBytes) noexcept { bytes -= frameBytes; }
+
+    /** Lets strips go, the least recently drawn first, until the rest fit, or none is left. */
     void setBudget (juce::int64 budgetBytes);
 
     void setClock (Clock);
@@ -72,4 +77,28 @@ private:
     Clock clock = juce::Time::getMillisecondCounter;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrameStore)
+};
+
+/** The frame that a Filmstrip drew last, kept while the store has no room for its whole strip, and while the store has
+    room for this one. A copy starts out empty, since the bytes are counted once.
+*/
+class LooseFrame
+{
+public:
+    LooseFrame() = default;
+    LooseFrame (const LooseFrame&) noexcept {}
+    LooseFrame& operator= (const LooseFrame& other) noexcept;
+    ~LooseFrame() { release(); }
+
+    /** Makes the image one of that size, if the store has room for it; else lets it go, and returns false. */
+    bool keep (const std::shared_ptr<FrameStore>&, juce::Rectangle<int> size);
+    void release() noexcept;
+
+    juce::Image image;
+    juce::Rectangle<float> area;
+    int frame = -1;
+
+private:
+    std::shared_ptr<FrameStore> store;
+    juce::int64 bytes = 0;
 };

@@ -221,7 +221,8 @@ TEST_F (FrameSharing, LetsTheLeastRecentlyDrawnStripGoWholeAndTurnsAwayNewcomers
              Step { "the second", false, 1, bytesOf ({ 0, 1 }) },
              Step { "the first again, later", true, 0, bytesOf ({ 0, 1 }) },
              Step { "the third, in place of the second", false, 2, bytesOf ({ 0, 2 }) },
-             Step { "the second, while the others are in use", false, 1, bytesOf ({ 0, 2 }) },
+             Step { "the second, while the others are in use: only the frame drawn last", false, 1,
+                    bytesOf ({ 0, 2 }) + bytesOf ({ 1 }) / Artwork::getFrameCount (knob) },
              Step { "the second, later, in place of the first", true, 1, bytesOf ({ 1, 2 }) },
          })
     {
@@ -280,4 +281,44 @@ TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
     // The window moves from a plain display to one at 200 %.
     drawnAt (1.0f);
     EXPECT_TRUE (looksLike (drawnAt (2.0f).getClippedImage ({ 8, 6, 512, 512 }), frameOf (Picture::logo)));
+}
+
+TEST_F (FrameSharing, KeepsTheLastFrameOfAStripItTurnsAwayWithinTheSameBudget)
+{
+    // Room for the knob's whole strip and for one frame of the reel, whose whole strip does not fit.
+    constexpr auto knob = Picture::blendKnob, reel = Picture::takeUpReel456;
+    const juce::Rectangle knobArea (20.0f, 20.0f), reelArea (151.0f, 85.5f);
+    const auto knobBytes = bytesFor (knob, knobArea);
+    const auto reelFrameBytes = bytesFor (reel, reelArea) / Artwork::getFrameCount (reel);
+
+    store->setBudget (0);
+    std::map<int, juce::Image> expected;
+
+    for (const auto frame : { 0, 30 })
+    {
+        Filmstrip fresh (reel);
+        expected[frame] = drawnBy (fresh, reelArea, frame);
+    }
+
+    store->setBudget (knobBytes + reelFrameBytes);
+    Filmstrip knobStrip (knob);
+    drawnBy (knobStrip, knobArea, 0);
+
+    // The reel of one editor keeps the frame that it drew last. That of another finds no room, and filters each frame.
+    auto first = std::make_unique<Filmstrip> (reel), second = std::make_unique<Filmstrip> (reel);
+
+    for (auto* strip : { first.get(), second.get() })
+    {
+        for (const auto frame : { 0, 30 })
+        {
+            EXPECT_TRUE (looksLike (drawnBy (*strip, reelArea, frame), expected[frame], 0)) << frame;
+            EXPECT_EQ (store->getBytes(), knobBytes + reelFrameBytes);
+        }
+    }
+
+    first.reset();
+    EXPECT_EQ (store->getBytes(), knobBytes);
+
+    drawnBy (*second, reelArea, 30);
+    EXPECT_EQ (store->getBytes(), knobBytes + reelFrameBytes);
 }
