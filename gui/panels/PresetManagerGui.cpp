@@ -220,6 +220,7 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& f
 
     processor.setChangeWatcherRunning (false);
     processor.setExtraSetting (0, SettingKey::version);
+
     // A host may load a state of its own at the same time, and that one has to be shown.
     const auto loadsBefore = processor.getStateLoadCount();
     processor.setStateInformation (state.getData(), int (state.getSize()));
@@ -347,6 +348,7 @@ bool PresetManagerGui::write (const juce::File& file)
     }
 
     setPresetName (oldName.value_or (""));
+
     if (oldPath.toString() != StateTree::absentSetting)
         processor.setExtraSetting (oldPath, SettingKey::presetFile);
     else
