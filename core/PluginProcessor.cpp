@@ -287,13 +287,18 @@ void PluginProcessor::takeMachineSettings()
             setExtraSetting (value, key);
 }
 
+bool PluginProcessor::isElsewhere (const juce::File& file) const
+{
+    return file != juce::File() && file.getParentDirectory() != presetsFolder;
+}
+
 void PluginProcessor::setPresetFile (const juce::File& file)
 {
-    const auto isElsewhere = file != juce::File() && file.getParentDirectory() != presetsFolder;
+    const auto elsewhere = isElsewhere (file);
 
     // A state that has never named a file elsewhere gains nothing.
-    if (isElsewhere || namesPresetElsewhere())
-        setExtraSetting (isElsewhere ? file.getFullPathName() : juce::String(), SettingKey::presetFile);
+    if (elsewhere || namesPresetElsewhere())
+        setExtraSetting (elsewhere ? file.getFullPathName() : juce::String(), SettingKey::presetFile);
 }
 
 bool PluginProcessor::namesPresetElsewhere() const
@@ -313,8 +318,7 @@ juce::File PluginProcessor::getPresetFileElsewhere() const
 
     const juce::File file (path);
     const auto isPreset = file.hasFileExtension (presetExtension) && ! file.getFileName().startsWithChar ('.');
-    return file.getFullPathName() == path && isPreset && file.getParentDirectory() != presetsFolder ? file
-                                                                                                    : juce::File();
+    return file.getFullPathName() == path && isPreset && isElsewhere (file) ? file : juce::File();
 }
 
 void PluginProcessor::refreshSystemInfo()

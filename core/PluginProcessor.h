@@ -137,6 +137,7 @@ public:
 
 private:
     void loadDefaultPreset();
+    bool isElsewhere (const juce::File&) const; // outside the presets folder
     void handleRequests();
     void startTapeSwitchFade();
     void updateLatency();

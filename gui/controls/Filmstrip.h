@@ -7,9 +7,9 @@
     The frame is filtered down to the screen's own pixels, and the result is kept: drawing the same frame in the same
     place again is a plain copy. The filtered frames go to the FrameStore, where every Filmstrip that draws the picture
     at the same size finds them, so that a turning reel or a swinging needle is filtered only once for all the open
-    editors. A strip that the store has no room for keeps only the frame that it drew last. Use one Filmstrip for each
-    place in which a picture appears. Only those small images ever reach the graphics card, which could not hold the
-    tallest strips.
+    editors. A strip that the store has no room for keeps only the frame that it drew last, in the same budget. Use one
+    Filmstrip for each place in which a picture appears. Only those small images ever reach the graphics card, which
+    could not hold the tallest strips.
 */
 class Filmstrip
 {

@@ -105,11 +105,7 @@ void FrameStore::letGoFrom (Strips::iterator first)
 LooseFrame& LooseFrame::operator= (const LooseFrame& other) noexcept
 {
     if (this != &other)
-    {
         release();
-        area = {};
-        frame = -1;
-    }
 
     return *this;
 }
@@ -138,5 +134,4 @@ void LooseFrame::release() noexcept
 
     store.reset();
     image = {};
-    frame = -1;
 }
