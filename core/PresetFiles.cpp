@@ -138,6 +138,26 @@ juce::MemoryBlock loadPresetData (const juce::File& file)
     return readWhole (file);
 }
 
+juce::MemoryBlock withoutPresetPath (const juce::MemoryBlock& state)
+{
+    const auto xml = readBinaryState (state);
+
+    if (xml == nullptr)
+        return state;
+
+    for (auto* element = xml->getFirstChildElement(); element != nullptr;)
+    {
+        auto* next = element->getNextElement();
+
+        if (isSettingElement (*element) && element->compareAttribute (StateTag::id, SettingKey::presetFile, true))
+            xml->removeChildElement (element, true);
+
+        element = next;
+    }
+
+    return writeBinaryState (*xml);
+}
+
 bool savePresetData (const juce::File& presetsFolder, const juce::File& file, const juce::MemoryBlock& state)
 {
     return PresetsFolderLock (presetsFolder).replace (file, state);
@@ -165,4 +185,16 @@ void editPresetFiles (const PresetList& files, const PresetEdit& edit)
         if (const auto state = edited (index))
             lock.replace (files[index], writeBinaryState (*state));
     }
+}
+
+//======================================================================================================================
+void FolderWatch::look (const juce::File& folder)
+{
+    changed = folder.getLastModificationTime();
+    isSure = (juce::Time::getCurrentTime() - changed).inMilliseconds() > stillMs;
+}
+
+bool FolderWatch::hasChanged (const juce::File& folder) const
+{
+    return ! isSure || folder.getLastModificationTime() != changed;
 }

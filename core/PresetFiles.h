@@ -32,6 +32,10 @@ PresetList writePresetNames (PresetList);
 juce::MemoryBlock loadPresetData (const PresetList&, int index);
 juce::MemoryBlock loadPresetData (const juce::File&);
 
+/** The state as a preset file holds it. Where the instance's preset lies is for the instance's state alone: a file
+    that is handed on tells nothing of the folders that it was saved in, nor of whose they were. */
+juce::MemoryBlock withoutPresetPath (const juce::MemoryBlock& state);
+
 /** Saves a state, in the presets folder or elsewhere. On failure the old file is left as it was. */
 [[nodiscard]] bool savePresetData (const juce::File& presetsFolder, const juce::File&, const juce::MemoryBlock& state);
 
@@ -40,3 +44,19 @@ using PresetEdit = std::function<bool (juce::XmlElement& state, int index)>;
 
 /** Applies the edit to every file of the list that holds a state. */
 void editPresetFiles (const PresetList&, const PresetEdit&);
+
+/** Tells whether a folder may have gained, lost or renamed a file since it was last looked at, from the time of its
+    last change alone. That time is kept to the second on some systems and to two on others, so a change is only sure
+    to show once the folder has been still for longer than that; until then it counts as changed. */
+class FolderWatch
+{
+public:
+    void look (const juce::File& folder);
+    bool hasChanged (const juce::File& folder) const;
+
+    static constexpr juce::int64 stillMs = 3000;
+
+private:
+    juce::Time changed;
+    bool isSure = false;
+};

@@ -104,9 +104,41 @@ void PresetManagerGui::startChangeWatcher()
 // The bar makes its own selections without a notification, so that only the user's choice can load a preset.
 void PresetManagerGui::refreshPresetList()
 {
-    presetPaths = sortPresetFiles (moveDefaultPresetFirst (findPresetFiles (processor.presetsFolder)));
-    presetPaths = writePresetNames (writePresetIndices (presetPaths));
+    listPresets (listPresetFiles());
+    fillList();
+}
 
+PresetList PresetManagerGui::listPresetFiles() const
+{
+    return sortPresetFiles (moveDefaultPresetFirst (findPresetFiles (processor.presetsFolder)));
+}
+
+void PresetManagerGui::listPresets (const PresetList& files)
+{
+    presetPaths = writePresetNames (writePresetIndices (files));
+
+    // After our own tidying, which may have touched the folder.
+    folderWatch.look (processor.presetsFolder);
+}
+
+// A file saved over, by us or by another instance, changes the folder's time but leaves the list as it was.
+bool PresetManagerGui::followFolder()
+{
+    if (! folderWatch.hasChanged (processor.presetsFolder))
+        return false;
+
+    if (const auto files = listPresetFiles(); files != presetPaths)
+    {
+        listPresets (files);
+        return true;
+    }
+
+    folderWatch.look (processor.presetsFolder);
+    return false;
+}
+
+void PresetManagerGui::fillList()
+{
     presetList.clear (juce::dontSendNotification);
 
     // A box given a text selects the first item that bears it, so a preset without an item is named before the items
@@ -124,8 +156,12 @@ void PresetManagerGui::refreshPresetList()
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
     if (! isElsewhere)
-        presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex),
-                                         juce::dontSendNotification);
+        selectStoredIndex();
+}
+
+void PresetManagerGui::selectStoredIndex()
+{
+    presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex), juce::dontSendNotification);
 }
 
 void PresetManagerGui::storeSelectedIndex()
@@ -174,6 +210,8 @@ void PresetManagerGui::setPresetName (const juce::String& name)
 //======================================================================================================================
 void PresetManagerGui::step (int direction)
 {
+    followState();
+
     if (const auto index = presetList.getSelectedItemIndex() + direction;
         juce::isPositiveAndBelow (index, presetPaths.size()))
     {
@@ -201,6 +239,8 @@ void PresetManagerGui::followSelection (bool mayLoad)
     makeSelectedItemReload();
 }
 
+// Every click of the bar acts on the state that is live, whatever has replaced it since the last poll. The presets are
+// read again only if the folder has changed: a compare switch has to stay quick with hundreds of them.
 void PresetManagerGui::followState()
 {
     const auto loads = processor.getStateLoadCount();
@@ -209,8 +249,17 @@ void PresetManagerGui::followState()
         return;
 
     stateLoadsShown = loads;
-    refreshPresetList();
-    followSelection (false);
+
+    // Filling the list again is only needed to show a name that has no item.
+    if (followFolder() || processor.namesPresetElsewhere() || presetList.getNumItems() != presetPaths.size())
+        fillList();
+    else
+        selectStoredIndex();
+
+    if (presetList.getSelectedItemIndex() >= 0)
+        showPresetName();
+
+    makeSelectedItemReload();
 }
 
 void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& file)
@@ -248,6 +297,8 @@ void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& f
 //======================================================================================================================
 void PresetManagerGui::save()
 {
+    followState();
+
     if (write (getFileToSave()))
         presetChanged = true;
 }
@@ -281,6 +332,8 @@ void PresetManagerGui::saveAs (const juce::File& chosenFile)
 {
     if (chosenFile == juce::File())
         return;
+
+    followState();
 
     const auto file = chosenFile.hasFileExtension (presetExtension)
                           ? chosenFile
@@ -341,7 +394,7 @@ bool PresetManagerGui::write (const juce::File& file)
     juce::MemoryBlock state;
     processor.getStateInformation (state);
 
-    if (file != juce::File() && savePresetData (processor.presetsFolder, file, state))
+    if (file != juce::File() && savePresetData (processor.presetsFolder, file, withoutPresetPath (state)))
     {
         clearRedDot();
         return true;

@@ -22,7 +22,7 @@ public:
     void clearRedDot();
 
     /** Shows the preset that the state names, if another state has replaced the one that the bar last showed: a
-        compare switch, a host's restore. Loads nothing. */
+        compare switch, a host's restore. Loads nothing, and reads no preset file unless the folder has changed. */
     void followState();
 
     /** Saves under the name that the user gave the file chooser, adding the preset extension if it is missing. */
@@ -47,6 +47,11 @@ private:
     void startChangeWatcher();
 
     void refreshPresetList();
+    PresetList listPresetFiles() const;
+    void listPresets (const PresetList&);
+    bool followFolder();
+    void fillList();
+    void selectStoredIndex();
     juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
     void storeSelectedIndex();
     void showPresetName();
@@ -69,6 +74,7 @@ private:
 
     PluginProcessor& processor;
     PresetList presetPaths;
+    FolderWatch folderWatch;
     juce::uint32 stateLoadsShown = 0;
     bool redDotShown = false;
 

@@ -433,49 +433,108 @@ TEST_F (PresetBar, AProjectReopenedInANewInstanceSavesWhereTheOldOneDid)
     }
 }
 
-TEST_F (PresetBar, APresetThatHasLeftTheFolderIsNotWrittenBackUnderItsOldName)
+// With hundreds of presets, listing and tidying the folder on every compare switch would stall the editor.
+TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChanges)
 {
-    const std::pair<const char*, std::function<void()>> departures[] {
-        { "deleted", [this] { ASSERT_TRUE (preset ("Warm").deleteFile()); } },
-        { "renamed", [this] { ASSERT_TRUE (preset ("Warm").moveFileTo (preset ("Hot"))); } },
+    const auto& folder = processor.presetsFolder;
+    const auto longAgo = juce::Time::getCurrentTime() - juce::RelativeTime::hours (1);
+    const auto warmState = loadPresetData (preset ("Warm"));
+
+    // The name that Warm holds goes stale while its file stays where it is, so the folder does not change.
+    const auto makeWarmsNameStale = [&]
+    {
+        auto state = readBinaryState (warmState);
+        ASSERT_NE (state, nullptr);
+        state->getChildByAttribute ("id", SettingKey::presetName)->setAttribute ("value", "Stale");
+        const auto bytes = writeBinaryState (*state);
+
+        juce::FileOutputStream out (preset ("Warm"));
+        ASSERT_TRUE (out.openedOk() && out.setPosition (0) && out.truncate().wasOk());
+        ASSERT_TRUE (out.write (bytes.getData(), bytes.getSize()));
+        out.flush();
+        ASSERT_TRUE (folder.setLastModificationTime (longAgo));
     };
 
-    for (const auto& [what, depart] : departures)
+    const auto replaceState = [this] (const juce::MemoryBlock& state)
     {
-        for (const auto reopened : { true, false })
-        {
-            SCOPED_TRACE (juce::String (what) + (reopened ? ", the editor reopened" : ", the editor left open"));
-            preset ("Hot").deleteFile();
-            addPreset ("Warm", warmDb);
-            bar.reset();
-            open();
-            pick (2);
-            ASSERT_EQ (list().getText(), "Warm");
-            depart();
+        processor.setStateInformation (state.getData(), int (state.getSize()));
+        bar->followState();
+    };
 
-            if (reopened)
-            {
-                bar.reset();
-                open();
-            }
+    ASSERT_TRUE (folder.setLastModificationTime (longAgo));
+    bar.reset();
+    open();
+    makeWarmsNameStale();
 
-            edit();
-            clickSave();
-            EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
-            EXPECT_FALSE (preset ("Warm").exists());
-        }
-    }
+    replaceState (warmState);
+    EXPECT_EQ (list().getText(), "Warm");
+    EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Stale");
+    EXPECT_EQ (list().getNumItems(), 3);
 
-    EXPECT_EQ (gainIn (preset ("Hot")), warmDb);
+    // A preset added from outside changes the folder: the list takes it in, and the folder is tidied again.
+    addPreset ("Cool", 1.0f);
+    replaceState (saveState (processor));
+    EXPECT_EQ (list().getNumItems(), 4);
+    EXPECT_EQ (list().getText(), "Warm");
+    EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Warm");
+
+    // A folder's time may be kept to the second, or to two, so one that has changed just now may change again
+    // unseen. Its listing is read then, but no file.
+    const auto justNow = folder.getLastModificationTime();
+    makeWarmsNameStale();
+    addPreset ("Hot", 1.0f);
+    ASSERT_TRUE (folder.setLastModificationTime (justNow));
+    replaceState (saveState (processor));
+    EXPECT_EQ (list().getNumItems(), 5);
+
+    makeWarmsNameStale();
+    ASSERT_TRUE (folder.setLastModificationTime (juce::Time::getCurrentTime()));
+    replaceState (saveState (processor));
+    EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Stale");
+}
+
+// A preset handed to someone else must not tell them the folders, or the name, of the one who saved it.
+TEST_F (PresetBar, APresetFileHoldsNoPathButTheInstanceKnowsWhereItLies)
+{
+    const auto pathIn = [] (const juce::File& file) { return valueIn (file, SettingKey::presetFile); };
+    const auto path = elsewhere ("Foo").getFullPathName();
+
+    setPlain (processor, Param::input, 3.0f);
+    bar->saveAs (elsewhere ("Foo"));
+    settle();
+    EXPECT_EQ (pathIn (elsewhere ("Foo")), "absent");
+    EXPECT_EQ (processor.getExtraSetting (SettingKey::presetFile).toString(), path);
+
+    // Saved again, after the project has been reopened in a new instance.
+    const auto project = saveState (processor);
+    bar.reset();
+    PluginProcessor reopened (documents.get());
+    reopened.setStateInformation (project.getData(), int (project.getSize()));
+    open (reopened);
+    setPlain (reopened, Param::input, -2.0f);
+    clickSave();
+    EXPECT_EQ (answerBox ("OK"), "no box");
+    EXPECT_EQ (gainIn (elsewhere ("Foo")), -2.0f);
+    EXPECT_EQ (pathIn (elsewhere ("Foo")), "absent");
+    EXPECT_EQ (reopened.getExtraSetting (SettingKey::presetFile).toString(), path);
+
+    // And back in the folder, where the state had once named a place elsewhere.
+    bar->saveAs (preset ("Warm"));
+    settle();
+    EXPECT_EQ (pathIn (preset ("Warm")), "absent");
+    EXPECT_EQ (gainIn (preset ("Warm")), -2.0f);
+    bar.reset();
 }
 
 TEST_F (PresetBar, APresetIsSavedWhereItNowLiesWhateverItHoldsInside)
 {
-    // A copy into the presets folder of a preset that was saved elsewhere, and names that place inside.
+    // A copy into the presets folder of a preset that was saved elsewhere by an earlier version, which wrote the place
+    // that it was saved in into the file.
     setPlain (processor, Param::input, 3.0f);
     bar->saveAs (elsewhere ("Foo"));
     settle();
-    ASSERT_TRUE (elsewhere ("Foo").copyFileTo (preset ("Copied")));
+    ASSERT_TRUE (savePresetData (processor.presetsFolder, preset ("Copied"), saveState (processor)));
+    ASSERT_EQ (valueIn (preset ("Copied"), SettingKey::presetFile), elsewhere ("Foo").getFullPathName());
 
     bar.reset();
     open();

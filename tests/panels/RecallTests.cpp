@@ -3,6 +3,8 @@
 #include "gui/panels/PresetManagerGui.h"
 #include "tests/panels/EditorFixture.h"
 
+#include <map>
+
 namespace
 {
 class Recall : public EditorFixture
@@ -155,6 +157,68 @@ TEST_F (Recall, AnOpenPresetBarFollowsTheCompareSwitchAndTheHostsRestore)
     }
 
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+}
+
+// A busy message thread can hand over a switch and the next click before the bar has looked at the state again.
+TEST_F (Recall, TheButtonsOfThePresetBarActOnTheStateThatIsLiveWhenTheyAreClicked)
+{
+    const auto withDefault = saveState (processor);
+    const std::array<const char*, 3> names { "Default", "Bright", "Warm" };
+    const auto fileOf = [this] (const juce::String& name)
+    { return processor.presetsFolder.getChildFile (name + presetExtension); };
+
+    set (Param::input, 2.0f);
+    savePreset ("Bright");
+    set (Param::input, 4.0f);
+    savePreset ("Warm");
+
+    open();
+    click (At::nextPreset);
+    click (At::nextPreset);
+    const auto withWarm = saveState (processor);
+
+    const auto showWarm = [&]
+    {
+        loadState (processor, withWarm);
+        pass (100);
+        ASSERT_EQ (shownPreset(), "Warm");
+    };
+
+    // Slot B holds Default, as the instance started. A host restores a state of its own whenever it likes.
+    const std::pair<const char*, std::function<void()>> replacements[] {
+        { "the compare switch", [this] { click (At::compare); } },
+        { "the host's restore", [&] { loadState (processor, withDefault); } },
+    };
+
+    auto edited = -6.0f;
+
+    for (const auto& [what, replaceState] : replacements)
+    {
+        SCOPED_TRACE (what);
+        showWarm();
+        std::map<juce::String, float> gains;
+
+        for (const auto* name : names)
+            gains[name] = inputGainIn (fileOf (name));
+
+        replaceState();
+        set (Param::input, gains["Default"] = edited -= 1.0f);
+        click (At::savePreset);
+
+        for (const auto* name : names)
+            EXPECT_EQ (inputGainIn (fileOf (name)), gains[name]) << name;
+
+        pass (100);
+        EXPECT_EQ (shownPreset(), "Default");
+    }
+
+    // The arrows step from the preset that is live: from Default to Bright, not from Warm to nothing.
+    showWarm();
+    loadState (processor, withDefault);
+    click (At::nextPreset);
+    pass (100);
+    EXPECT_EQ (shownPreset(), "Bright");
+    EXPECT_EQ (get (Param::input), 2.0f);
 }
 
 TEST_F (Recall, TheLinkFollowsAPreset)
