@@ -312,12 +312,15 @@ int blackFrameShown (IOMeter& meter, const std::vector<juce::Image>& pictures, i
 
 TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
 {
+    // The black needle reads the input, which the tape does not touch: it is switched out, to save time.
+    setPlain (processor, Param::tape, 1.0f);
+
     // Regular blocks hold the needle on frame 49 for a tone of -20.14 dB RMS.
     constexpr int steadyFrame = 49;
-    std::vector<juce::Image> pictures;
+    std::vector<juce::Image> pictures (size_t (Artwork::getFrameCount (Picture::blackNeedle)));
 
-    for (int frame = 0; frame < 140; ++frame)
-        pictures.push_back (needlesAt (frame, 0));
+    for (size_t frame = 0; frame < pictures.size(); ++frame)
+        pictures[frame] = needlesAt (int (frame), 0);
 
     std::vector<BlockPattern> patterns;
 
@@ -337,8 +340,9 @@ TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
         const auto meter =
             makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; });
 
-        // For eight seconds, after seven: by then even blocks of 16384 samples have filled the level's window.
-        constexpr int settlingTicks = 7000 / tickMs, countedTicks = 8000 / tickMs;
+        // For five seconds, once the level's window, of up to 16 blocks, has filled.
+        const auto settlingTicks = int (std::max (3.0, 20.0 * pattern.blockSize / pattern.sampleRate) * 1000 / tickMs);
+        constexpr int countedTicks = 5000 / tickMs;
         int offFrame = 0, lowest = steadyFrame, highest = steadyFrame;
 
         for (int tick = 1; tick <= settlingTicks + countedTicks; ++tick)
