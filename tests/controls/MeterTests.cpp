@@ -367,6 +367,7 @@ TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
 
 TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPreparedFor)
 {
+    setPlain (processor, Param::tape, 1.0f); // to save time
     const auto nothing = [] { return std::optional<float>(); };
     const auto unfed = makeMeter (nothing, nothing);
 
