@@ -9,8 +9,6 @@ void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
 
     for (auto& channel : channels)
         channel.window.prepare (rmsWindowLength);
-
-    blockSeconds = spec.sampleRate > 0.0 ? double (spec.maximumBlockSize) / spec.sampleRate : 0.0;
 }
 
 void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)

@@ -25,9 +25,6 @@ public:
     /** The highest level since the last call, in dB, or nothing if no block has come since. Any thread. */
     std::optional<float> readAndResetRmsLevel (int channel);
 
-    /** How long the longest block that the host may send lasts, as prepared; 0 before then. Any thread. */
-    double getBlockSeconds() const noexcept { return blockSeconds; }
-
 private:
     // What a read leaves behind: the floor, until a block has been measured.
     static constexpr float unmeasured = -std::numeric_limits<float>::infinity();
@@ -41,5 +38,4 @@ private:
     };
 
     std::array<Channel, 2> channels;
-    std::atomic<double> blockSeconds { 0.0 };
 };

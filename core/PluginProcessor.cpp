@@ -109,11 +109,6 @@ std::optional<float> PluginProcessor::readAndResetRmsLevel (bool isOutput, int c
     return (isOutput ? audio->outputMeters : audio->inputMeters).readAndResetRmsLevel (channel);
 }
 
-double PluginProcessor::getMeteredBlockSeconds() const
-{
-    return audio->inputMeters.getBlockSeconds();
-}
-
 std::array<double, numBands> PluginProcessor::getHeldBandGains() const
 {
     std::array<double, numBands> gains {};

@@ -84,9 +84,6 @@ public:
     /** The highest input or output level since the last call, in dB, or nothing if no block has come since. */
     std::optional<float> readAndResetRmsLevel (bool isOutput, int channel);
 
-    /** How long the longest block that the host may send lasts, as prepared; 0 before then. Any thread. */
-    double getMeteredBlockSeconds() const;
-
     /** How far each band of the dynamic EQ has lately moved from flat, in dB. Any thread. */
     std::array<double, numBands> getHeldBandGains() const;
     void resetHeldBandGains();

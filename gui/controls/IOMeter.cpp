@@ -7,9 +7,6 @@ namespace
 constexpr int refreshMs = 30;
 constexpr int inputHoldMs = 1000, outputHoldMs = 800;
 
-// Longer than any block that a host plays, so that the needles fall even after the oddest preparation.
-constexpr double longestBlockMs = 2000.0;
-
 constexpr float hotReadoutDb = -3.0f;
 constexpr float readoutOpacity = 0.7f;
 
@@ -30,8 +27,8 @@ std::array<Filmstrip, 2> loadOverloadImages (int meterChannel)
 
 IOMeter::IOMeter (PluginProcessor& owner, LevelGetter inputGetter, LevelGetter outputGetter, int meterChannel)
     : processor (owner),
-      input { std::move (inputGetter), MeterMovement (inputHoldMs), Filmstrip (Picture::blackNeedle) },
-      output { std::move (outputGetter), MeterMovement (outputHoldMs), Filmstrip (Picture::redNeedle) },
+      input { std::move (inputGetter), MeterMovement (inputHoldMs, refreshMs), Filmstrip (Picture::blackNeedle) },
+      output { std::move (outputGetter), MeterMovement (outputHoldMs, refreshMs), Filmstrip (Picture::redNeedle) },
       overloadImages (loadOverloadImages (meterChannel))
 {
     rawInputLaf.attachTo (rawInputButton);
@@ -88,32 +85,25 @@ int IOMeter::Indicator::getNeedleFrame() const
 //======================================================================================================================
 void IOMeter::update()
 {
-    const auto stepsToKeepLevel = getStepsToWaitForABlock();
-    update (input, stepsToKeepLevel);
-    update (output, stepsToKeepLevel);
+    update (input);
+    update (output);
 
     if (const auto opacity = measureOverload(); std::exchange (overloadOpacity, opacity) != opacity)
         repaint();
 }
 
-void IOMeter::update (Indicator& indicator, int stepsToKeepLevel)
+void IOMeter::update (Indicator& indicator)
 {
     const auto oldFrame = indicator.getNeedleFrame();
     const auto oldReadout = indicator.movement.getReadout();
 
-    indicator.movement.step (indicator.getLevel(), stepsToKeepLevel);
+    indicator.movement.step (indicator.getLevel());
 
     if (indicator.getNeedleFrame() != oldFrame)
         repaint (needleArea.getSmallestIntegerContainer());
 
     if (indicator.movement.getReadout() != oldReadout)
         repaint (indicator.readoutArea);
-}
-
-// A playing host's next block comes within the time of its longest one, and a tick late at most.
-int IOMeter::getStepsToWaitForABlock() const
-{
-    return int (std::min (processor.getMeteredBlockSeconds() * 1000.0, longestBlockMs) / refreshMs) + 1;
 }
 
 float IOMeter::measureOverload() const

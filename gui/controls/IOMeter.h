@@ -41,8 +41,7 @@ private:
     };
 
     void update();
-    void update (Indicator&, int stepsToKeepLevel);
-    int getStepsToWaitForABlock() const;
+    void update (Indicator&);
     float measureOverload() const;
     static void drawReadout (juce::Graphics&, const Indicator&);
 

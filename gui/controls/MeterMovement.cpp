@@ -12,9 +12,15 @@ constexpr double followerRate = 44100.0, needleAttack = 0.5, needleRelease = 0.7
 constexpr float needleRangeLow = -60.0f, needleRangeHigh = 0.0f, needleLaw = 3.1f;
 
 constexpr int stepsPerFall = 11;
+
+// Longer than any block that a host plays: after a longer wait, the host has stopped sending blocks.
+constexpr int longestWaitMs = 2000;
+
+// A wait is remembered for one or two of these spans, so that one that comes a few times in a span is never forgotten.
+constexpr int spanMs = 3000;
 } // namespace
 
-MeterMovement::MeterMovement (int readoutHoldMs) : holdMs (readoutHoldMs)
+MeterMovement::MeterMovement (int readoutHoldMs, int stepMs) : waits (stepMs), holdMs (readoutHoldMs)
 {
     follower.prepare ({ followerRate, 1, 1 });
     follower.setTimes (needleAttack, needleRelease);
@@ -22,18 +28,14 @@ MeterMovement::MeterMovement (int readoutHoldMs) : holdMs (readoutHoldMs)
     readout.reset (stepsPerFall);
 }
 
-void MeterMovement::step (std::optional<float> rmsDb, int stepsToKeepLevel)
+void MeterMovement::step (std::optional<float> rmsDb)
 {
     if (rmsDb.has_value())
     {
         lastRmsDb = *rmsDb;
-        stepsWithoutBlock = 0;
+        waits.blockCame();
     }
-    else if (stepsWithoutBlock < stepsToKeepLevel)
-    {
-        ++stepsWithoutBlock;
-    }
-    else
+    else if (! waits.stepWithoutBlock())
     {
         lastRmsDb = floorDb;
     }
@@ -65,4 +67,52 @@ void MeterMovement::stepReadout()
         readout.setTargetValue (level);
         readout.skip (1);
     }
+}
+
+//======================================================================================================================
+MeterMovement::BlockWaits::BlockWaits (int stepMs)
+    : longestWait (longestWaitMs / stepMs),
+      stepsPerSpan (spanMs / stepMs)
+{
+    jassert (stepMs > 0);
+}
+
+void MeterMovement::BlockWaits::blockCame()
+{
+    countStep();
+
+    if (blockHasCome)
+        longestInSpans[0] = std::max (longestInSpans[0], stepsWithoutBlock);
+
+    blockHasCome = true;
+    stepsWithoutBlock = 0;
+}
+
+bool MeterMovement::BlockWaits::stepWithoutBlock()
+{
+    countStep();
+
+    if (! blockHasCome)
+        return false;
+
+    if (++stepsWithoutBlock > longestWait)
+    {
+        // The host has stopped. When it plays again, its blocks may come otherwise.
+        blockHasCome = false;
+        longestInSpans = { -1, -1 };
+        return false;
+    }
+
+    // Until a wait has ended, the first one may be as long as any.
+    const auto expectedWait = std::max (longestInSpans[0], longestInSpans[1]);
+    return stepsWithoutBlock <= (expectedWait >= 0 ? expectedWait : longestWait);
+}
+
+void MeterMovement::BlockWaits::countStep()
+{
+    if (++stepsInSpan < stepsPerSpan)
+        return;
+
+    longestInSpans = { -1, longestInSpans[0] };
+    stepsInSpan = 0;
 }

@@ -5,6 +5,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <optional>
 
 /** The ballistics of one needle and its readout, stepped once for each refresh of the meter.
@@ -16,14 +17,16 @@ class MeterMovement
 public:
     static constexpr float floorDb = -60.0f;
 
-    explicit MeterMovement (int readoutHoldMs);
+    /** The steps come this many milliseconds apart. */
+    MeterMovement (int readoutHoldMs, int stepMs);
 
     /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since.
 
-        A host's block can outlast a step, so without one the last level stands for the given number of steps, while
-        the next block may still be due. After that the host has stopped sending blocks, and the floor is read.
+        A host's blocks can come further apart than the steps, so without one the last level stands while the next
+        block may still be due: for as many steps as have lately passed between two blocks. After that the host has
+        stopped sending blocks, and the floor is read.
     */
-    void step (std::optional<float> rmsDb, int stepsToKeepLevel = 0);
+    void step (std::optional<float> rmsDb);
 
     /** The latest level in dB, raised so that a full-scale sine reads 0. */
     float getLevel() const noexcept { return level; }
@@ -34,11 +37,34 @@ public:
     float getReadout() const noexcept { return readout.getCurrentValue(); }
 
 private:
+    /** Counts the steps that pass without a block, and remembers the longest wait between two blocks of late. */
+    class BlockWaits
+    {
+    public:
+        explicit BlockWaits (int stepMs);
+
+        void blockCame();
+
+        /** Returns whether the next block may still be due. */
+        bool stepWithoutBlock();
+
+    private:
+        void countStep();
+
+        const int longestWait, stepsPerSpan;
+        bool blockHasCome = false; // and the host has not stopped since
+        int stepsWithoutBlock = 0;
+
+        // The longest wait that ended in this span of steps and in the last one; -1 for none.
+        std::array<int, 2> longestInSpans { -1, -1 };
+        int stepsInSpan = 0;
+    };
+
     void stepNeedle();
     void stepReadout();
 
     float lastRmsDb = floorDb; // as if the floor had been measured, until a block has been
-    int stepsWithoutBlock = 0;
+    BlockWaits waits;
     float level = floorDb;
     float deflection = 0.0f;
     EnvelopeFollower follower;

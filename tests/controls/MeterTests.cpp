@@ -35,6 +35,16 @@ protected:
         return meter;
     }
 
+    /** A left meter without its RAW+IN switch. */
+    std::unique_ptr<IOMeter> makeMeter (IOMeter::LevelGetter inputGetter, IOMeter::LevelGetter outputGetter)
+    {
+        auto meter = std::make_unique<IOMeter> (processor, std::move (inputGetter), std::move (outputGetter), 0);
+        meter->setBounds (0, 0, 202, 101);
+        meter->getRawInputButton().setVisible (false);
+        window.addAndMakeVisible (*meter);
+        return meter;
+    }
+
     SteppedClock clock;
     VirtualWindow window;
     float inputDb = -100.0f, outputDb = -100.0f;
@@ -43,7 +53,7 @@ protected:
 
 TEST (MeterMovement, TheNeedleSwingsWithItsBallistics)
 {
-    MeterMovement movement (1000);
+    MeterMovement movement (1000, tickMs);
 
     // The first step covers 1 - 0.75205 of the way, in power: -6.06 dB.
     movement.step (-3.0f);
@@ -62,7 +72,7 @@ TEST (MeterMovement, TheNeedleSwingsWithItsBallistics)
 TEST (MeterMovement, TheReadoutJumpsUpHoldsAndGlidesDown)
 {
     SteppedClock clock;
-    MeterMovement movement (800);
+    MeterMovement movement (800, tickMs);
 
     const auto readoutAfter = [&] (int ticks, float rmsDb)
     {
@@ -117,33 +127,38 @@ TEST_F (Meter, EachNeedleSettlesOnTheFrameOfItsLevel)
 class ToneHost
 {
 public:
-    ToneHost (PluginProcessor& processorIn, double rate, int blockSize, float rmsDb)
+    ToneHost (PluginProcessor& processorIn, double rate, int blockSizeIn, float rmsDb)
         : processor (processorIn),
           sampleRate (rate),
-          block (2, blockSize),
+          blockSize (blockSizeIn),
           amplitude (juce::Decibels::decibelsToGain (rmsDb) * std::sqrt (2.0f))
     {
         prepare (processor, sampleRate, blockSize);
     }
 
+    /** Plays blocks of the prepared size, each when its last sample is due. */
     void playUntil (double seconds)
     {
-        while (double (played + block.getNumSamples()) <= seconds * sampleRate)
-            playBlock();
+        while (double (played + blockSize) <= seconds * sampleRate)
+            play (blockSize);
     }
 
-private:
-    void playBlock()
+    /** Plays the next block of the tone at once, of any length. */
+    void play (int numSamples)
     {
-        for (int i = 0; i < block.getNumSamples(); ++i, ++played)
+        block.setSize (2, numSamples, false, false, true);
+
+        for (int i = 0; i < numSamples; ++i, ++played)
             for (int channel = 0; channel < 2; ++channel)
                 block.setSample (channel, i, amplitude * float (std::sin (0.1 * double (played))));
 
         processor.processBlock (block, midi);
     }
 
+private:
     PluginProcessor& processor;
     const double sampleRate;
+    const int blockSize;
     juce::AudioBuffer<float> block;
     juce::MidiBuffer midi;
     const float amplitude;
@@ -224,6 +239,167 @@ TEST_F (Meter, BothNeedlesComeToRestWhenTheHostStopsSendingBlocks)
 
         EXPECT_TRUE (looksLike (snapshot (meter).getClippedImage (needlesPart), atRest));
         EXPECT_TRUE (looksLike (snapshot (meter), snapshot (unfed)));
+    }
+}
+
+/** How a host hands over its blocks: a few at once, each time that their audio falls due, and up to some
+    milliseconds late.
+*/
+struct BlockPattern
+{
+    double sampleRate;
+    int preparedSize, blockSize, blocksAtOnce, jitterMs;
+};
+
+std::ostream& operator<< (std::ostream& out, const BlockPattern& p)
+{
+    return out << p.blocksAtOnce << " x " << p.blockSize << " at " << p.sampleRate << " Hz, prepared " << p.preparedSize
+               << ", up to " << p.jitterMs << " ms late";
+}
+
+/** A host that plays a steady tone in a pattern of blocks. */
+class PatternHost
+{
+public:
+    PatternHost (PluginProcessor& processor, const BlockPattern& patternIn, float rmsDb)
+        : pattern (patternIn),
+          tone (processor, pattern.sampleRate, pattern.preparedSize, rmsDb)
+    {
+        scheduleNext();
+    }
+
+    /** Hands over all blocks that have come by then. */
+    void playUntil (double seconds)
+    {
+        for (; due <= seconds; scheduleNext())
+        {
+            for (int i = 0; i < pattern.blocksAtOnce; ++i)
+                tone.play (pattern.blockSize);
+
+            lastHandover = due;
+        }
+    }
+
+    double getLastHandover() const { return lastHandover; }
+
+private:
+    void scheduleNext()
+    {
+        const auto onTime = double (++handovers * pattern.blocksAtOnce * pattern.blockSize) / pattern.sampleRate;
+        due = std::max (due, onTime + random.nextDouble() * pattern.jitterMs / 1000.0);
+    }
+
+    const BlockPattern pattern;
+    ToneHost tone;
+    juce::Random random { 1 };
+    int64_t handovers = 0;
+    double due = 0.0, lastHandover = 0.0;
+};
+
+/** The frame that the black needle shows, of pictures of the needles with the red one at rest; -1 for none. */
+int blackFrameShown (IOMeter& meter, const std::vector<juce::Image>& pictures, int likelyFrame)
+{
+    const auto shown = snapshot (meter).getClippedImage (needlesPart);
+    const auto count = int (pictures.size());
+
+    for (int distance = 0; distance < count; ++distance)
+        for (const auto frame : { likelyFrame - distance, likelyFrame + distance })
+            if (frame >= 0 && frame < count && looksLike (shown, pictures[size_t (frame)]))
+                return frame;
+
+    return -1;
+}
+
+TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
+{
+    // The black needle reads the input, which the tape does not touch: it is switched out, to save time.
+    setPlain (processor, Param::tape, 1.0f);
+
+    // Regular blocks hold the needle on frame 49 for a tone of -20.14 dB RMS.
+    constexpr int steadyFrame = 49;
+    std::vector<juce::Image> pictures (size_t (Artwork::getFrameCount (Picture::blackNeedle)));
+
+    for (size_t frame = 0; frame < pictures.size(); ++frame)
+        pictures[frame] = needlesAt (int (frame), 0);
+
+    std::vector<BlockPattern> patterns;
+
+    for (const auto sampleRate : { 44100.0, 48000.0 })
+    {
+        for (int blockSize = 32; blockSize <= 16384; blockSize *= 2)
+            patterns.push_back ({ sampleRate, blockSize, blockSize, 1, 5 });
+
+        // Four blocks at once, as from a device buffer of 4096 samples; and a host that sends more than it prepared.
+        patterns.push_back ({ sampleRate, 1024, 1024, 4, 0 });
+        patterns.push_back ({ sampleRate, 512, 4096, 1, 0 });
+    }
+
+    for (const auto& pattern : patterns)
+    {
+        PatternHost host (processor, pattern, -20.14f);
+        const auto meter =
+            makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; });
+
+        // For five seconds, once the level's window, of up to 16 blocks, has filled.
+        const auto settlingTicks = int (std::max (3.0, 20.0 * pattern.blockSize / pattern.sampleRate) * 1000 / tickMs);
+        constexpr int countedTicks = 5000 / tickMs;
+        int offFrame = 0, lowest = steadyFrame, highest = steadyFrame;
+
+        for (int tick = 1; tick <= settlingTicks + countedTicks; ++tick)
+        {
+            host.playUntil (tick * tickMs / 1000.0);
+            clock.advance (tickMs);
+
+            if (tick > settlingTicks)
+            {
+                const auto frame = blackFrameShown (*meter, pictures, steadyFrame);
+                offFrame += std::abs (frame - steadyFrame) > 1 ? 1 : 0;
+                lowest = std::min (lowest, frame);
+                highest = std::max (highest, frame);
+            }
+        }
+
+        EXPECT_LE (offFrame, countedTicks / 20)
+            << pattern << ": off its frame on " << offFrame << " of " << countedTicks << " ticks, over frames "
+            << lowest << " to " << highest;
+    }
+}
+
+TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPreparedFor)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
+
+    for (const auto preparedSize : { 1, 64, 512, 4096, 65536, 1048576 })
+    {
+        // Blocks of 512 samples, or four of 1024 at once; at least every 100 ms.
+        for (const auto& [blockSize, blocksAtOnce] : { std::pair { 512, 1 }, { 1024, 4 } })
+        {
+            const BlockPattern pattern { 44100.0, preparedSize, blockSize, blocksAtOnce, 5 };
+            PatternHost host (processor, pattern, -10.0f);
+            const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
+                                          [this] { return processor.readAndResetRmsLevel (true, 0); });
+
+            // Three seconds of the tone, then no more blocks.
+            int tick = 0;
+
+            while (tick < 100)
+            {
+                host.playUntil (++tick * tickMs / 1000.0);
+                clock.advance (tickMs);
+            }
+
+            ASSERT_FALSE (looksLike (snapshot (*meter), snapshot (*unfed))) << pattern;
+
+            while (tick < 300 && ! looksLike (snapshot (*meter), snapshot (*unfed)))
+            {
+                clock.advance (tickMs);
+                ++tick;
+            }
+
+            EXPECT_LE (tick * tickMs / 1000.0 - host.getLastHandover(), 3.0) << pattern;
+        }
     }
 }
 
