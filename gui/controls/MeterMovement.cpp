@@ -103,9 +103,10 @@ bool MeterMovement::BlockWaits::stepWithoutBlock()
         return false;
     }
 
-    // Until a wait has ended, the first one may be as long as any.
+    // Until a wait has ended, the first one may be as long as any. A block may always come a step late, as when the
+    // host's thread is held up once, without the needle dipping.
     const auto expectedWait = std::max (longestInSpans[0], longestInSpans[1]);
-    return stepsWithoutBlock <= (expectedWait >= 0 ? expectedWait : longestWait);
+    return stepsWithoutBlock <= (expectedWait >= 0 ? std::max (expectedWait, 1) : longestWait);
 }
 
 void MeterMovement::BlockWaits::countStep()

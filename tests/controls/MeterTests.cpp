@@ -69,6 +69,20 @@ TEST (MeterMovement, TheNeedleSwingsWithItsBallistics)
     EXPECT_NEAR (movement.getDeflection(), std::pow (1.0 - 8.84 / 60.0, 3.1), 1e-3);
 }
 
+// With small blocks every step has one, until the host's thread is held up once.
+TEST (MeterMovement, ABlockThatComesAStepLateMovesNothing)
+{
+    MeterMovement movement (1000, tickMs);
+
+    for (int i = 0; i < 200; ++i)
+        movement.step (-20.0f);
+
+    const auto deflection = movement.getDeflection();
+    movement.step (std::nullopt);
+    EXPECT_EQ (movement.getDeflection(), deflection);
+    EXPECT_EQ (movement.getLevel(), -20.0f + 3.0f);
+}
+
 TEST (MeterMovement, TheReadoutJumpsUpHoldsAndGlidesDown)
 {
     SteppedClock clock;
