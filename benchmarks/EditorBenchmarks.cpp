@@ -120,12 +120,11 @@ void messageThread (benchmark::State& state, bool playing, float scale, double t
 
 /** Draws an editor with every parameter at each end of its range and in the middle, and then with the tape in under
     each formula, and so every strip that it shows: the reels of both formulas, each key and lamp lit and dark, every
-    panel open and closed. The processor plays meanwhile, for the lamps and the backlights that follow the transport.
+    panel open and closed. Its processor must be playing, for the lamps and the backlights that follow the transport.
+    It is left with the reels turning.
 */
 void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& processor, float scale)
 {
-    const PlayingHost host (processor, true);
-
     const auto draw = [&]
     {
         // Long enough for the fades between formulas and the panels' transitions.
@@ -142,6 +141,7 @@ void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& proces
     }
 
     // Above, the tape is in only where every switch is at 0, and so with the first formula.
+    setPlain (processor, Param::bypass, 0.0f);
     setPlain (processor, Param::tape, 0.0f);
 
     for (const auto formula : { 0.0f, 1.0f })
@@ -149,30 +149,6 @@ void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& proces
         setPlain (processor, Param::formula, formula);
         draw();
     }
-}
-
-/** What the frames kept for the open editors take once every strip has been drawn. A strip takes room for all its
-    frames as soon as it is kept, so this is also what they take once every frame has been drawn.
-
-    @param scales  of the displays of the editors, one for each
-*/
-void framesKept (benchmark::State& state, std::vector<float> scales)
-{
-    std::vector<std::unique_ptr<Instance>> instances;
-    std::vector<Editor> editors;
-    instances.reserve (scales.size());
-    editors.reserve (scales.size());
-
-    for (const auto scale : scales)
-        editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open (scale));
-
-    for ([[maybe_unused]] auto round : state)
-        for (size_t i = 0; i < editors.size(); ++i)
-            drawEveryStrip (*editors[i], instances[i]->processor, scales[i]);
-
-    constexpr auto megabyte = double (1 << 20);
-    state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
-    state.counters["MB budget"] = double (FrameStore::getShared()->getBudget()) / megabyte;
 }
 
 /** Editors on the screen of a playing desk, each with a processor of its own, opened one after another. */
@@ -185,7 +161,7 @@ public:
         float movedTo = 0.0f; // the scale of the display to which it is moved, if it is
     };
 
-    explicit Desk (const std::vector<Opening>& openingsIn) : openings (openingsIn)
+    explicit Desk (const std::vector<Opening>& openings)
     {
         for (const auto& opening : openings)
         {
@@ -197,6 +173,7 @@ public:
             editor->setScaleFactor (opening.scale);
             editor->addToDesktop (0);
             editor->setVisible (true);
+            scales.push_back (opening.scale);
 
             // Each one is drawn for a while before the next comes.
             runMessageLoop (1000);
@@ -209,7 +186,7 @@ public:
             {
                 // A window of the new display, for a window keeps its size in pixels when its content is scaled.
                 editors[i]->removeFromDesktop();
-                editors[i]->setScaleFactor (openings[i].movedTo);
+                editors[i]->setScaleFactor (scales[i] = openings[i].movedTo);
                 editors[i]->addToDesktop (0);
             }
 
@@ -227,15 +204,37 @@ public:
         return busy / elapsed;
     }
 
+    /** Draws every strip of every editor in turn, while all of them stay on the screen. */
+    void drawEverything()
+    {
+        for (size_t i = 0; i < editors.size(); ++i)
+            drawEveryStrip (*editors[i], instances[i]->processor, scales[i]);
+    }
+
     /** How long after a move it is measured. */
     static constexpr int movedMs = 3000;
 
 private:
-    std::vector<Opening> openings;
     std::vector<std::unique_ptr<Instance>> instances;
     std::vector<std::unique_ptr<PlayingHost>> hosts; // before the editors, which go first
     std::vector<Editor> editors;
+    std::vector<float> scales;
 };
+
+/** What the frames kept for the editors of a desk take once every strip has been drawn. A strip takes room for all its
+    frames as soon as it is kept, so this is also what they take once every frame has been drawn.
+*/
+void framesKept (benchmark::State& state, std::vector<Desk::Opening> openings)
+{
+    Desk desk (openings);
+
+    for ([[maybe_unused]] auto round : state)
+        desk.drawEverything();
+
+    constexpr auto megabyte = double (1 << 20);
+    state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
+    state.counters["MB budget"] = double (FrameStore::getShared()->getBudget()) / megabyte;
+}
 
 constexpr int measuredSeconds = 4;
 
@@ -288,15 +287,15 @@ BENCHMARK (secondEditor)->Name ("Editor/open second")->UseManualTime()->Apply (f
 BENCHMARK_CAPTURE (messageThread, playing, true, 1.0f, 10.0)->Name ("Editor/playing")->Apply (fiveRounds);
 BENCHMARK_CAPTURE (messageThread, playing2x, true, 2.0f, 0.0)->Name ("Editor/playing, 2x")->Apply (fiveRounds);
 BENCHMARK_CAPTURE (messageThread, stopped, false, 1.0f, 5.0)->Name ("Editor/stopped")->Apply (fiveRounds);
-BENCHMARK_CAPTURE (framesKept, one, { 1.0f })->Name ("Editor/frames kept, 1 editor")->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, four, { 1.0f, 1.0f, 1.0f, 1.0f })
+BENCHMARK_CAPTURE (framesKept, one, { { 1.0f } })->Name ("Editor/frames kept, 1 editor")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four, { { 1.0f }, { 1.0f }, { 1.0f }, { 1.0f } })
     ->Name ("Editor/frames kept, 4 editors")
     ->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, one2x, { 2.0f })->Name ("Editor/frames kept, 1 editor, 2x")->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, four2x, { 2.0f, 2.0f, 2.0f, 2.0f })
+BENCHMARK_CAPTURE (framesKept, one2x, { { 2.0f } })->Name ("Editor/frames kept, 1 editor, 2x")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four2x, { { 2.0f }, { 2.0f }, { 2.0f }, { 2.0f } })
     ->Name ("Editor/frames kept, 4 editors, 2x")
     ->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, fourScales, { 1.0f, 1.25f, 1.5f, 2.0f })
+BENCHMARK_CAPTURE (framesKept, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } })
     ->Name ("Editor/frames kept, 1x, 1.25x, 1.5x and 2x")
     ->Iterations (1);
 
@@ -307,17 +306,17 @@ BENCHMARK_CAPTURE (desk, twice2x, { { 2.0f }, { 2.0f } })
     ->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (deskAgainst, order, { { 2.0f }, { 1.0f } }, { { 1.0f }, { 2.0f } }, 1.1)
     ->Name ("Editor/desk, 2x then 1x, against 1x then 2x")
-    ->Iterations (2)
+    ->Iterations (4)
     ->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (deskAgainst, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } }, { { 1.0f } }, 6.0)
     ->Name ("Editor/desk, 1x, 1.25x, 1.5x and 2x, against 1x")
-    ->Iterations (2)
+    ->Iterations (4)
     ->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (deskAgainst, movedTo2x, { { 1.0f, 2.0f } }, { { 2.0f } }, 1.1)
     ->Name ("Editor/desk, moved from 1x to 2x, against opened at 2x")
-    ->Iterations (2)
+    ->Iterations (4)
     ->Unit (benchmark::kSecond);
 BENCHMARK_CAPTURE (deskAgainst, movedTo1x, { { 2.0f, 1.0f } }, { { 1.0f } }, 1.1)
     ->Name ("Editor/desk, moved from 2x to 1x, against opened at 1x")
-    ->Iterations (2)
+    ->Iterations (4)
     ->Unit (benchmark::kSecond);
