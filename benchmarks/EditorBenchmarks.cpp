@@ -224,7 +224,7 @@ private:
 /** What the frames kept for the editors of a desk take once every strip has been drawn. A strip takes room for all its
     frames as soon as it is kept, so this is also what they take once every frame has been drawn.
 */
-void framesKept (benchmark::State& state, std::vector<Desk::Opening> openings)
+void framesKept (benchmark::State& state, const std::vector<Desk::Opening>& openings)
 {
     Desk desk (openings);
 
@@ -241,7 +241,7 @@ constexpr int measuredSeconds = 4;
 /** The message thread's share of a core, with editors at several scales on the screen and the reels at their faster
     speed, and what the frames kept for them take.
 */
-void desk (benchmark::State& state, std::vector<Desk::Opening> openings)
+void desk (benchmark::State& state, const std::vector<Desk::Opening>& openings)
 {
     for ([[maybe_unused]] auto round : state)
     {
@@ -254,8 +254,8 @@ void desk (benchmark::State& state, std::vector<Desk::Opening> openings)
 /** The cost of one desk as a multiple of another's, both measured in this run, in turns: each round measures first the
     one that the round before measured last.
 */
-void deskAgainst (benchmark::State& state, std::vector<Desk::Opening> measured, std::vector<Desk::Opening> reference,
-                  double target)
+void deskAgainst (benchmark::State& state, const std::vector<Desk::Opening>& measured,
+                  const std::vector<Desk::Opening>& reference, double target)
 {
     double measuredShare = 0.0, referenceShare = 0.0;
     auto referenceFirst = true;
