@@ -118,42 +118,162 @@ void messageThread (benchmark::State& state, bool playing, float scale, double t
         state.counters["target"] = targetPercent;
 }
 
-/** Draws an editor with every parameter at each end of its range and in the middle, and so every strip that it shows:
-    the reels of both formulas, each key and lamp lit and dark, every panel open and closed.
+/** Draws an editor with every parameter at each end of its range and in the middle, and then with the tape in under
+    each formula, and so every strip that it shows: the reels of both formulas, each key and lamp lit and dark, every
+    panel open and closed. Its processor must be playing, for the lamps and the backlights that follow the transport.
+    It is left with the reels turning.
 */
 void drawEveryStrip (juce::AudioProcessorEditor& editor, PluginProcessor& processor, float scale)
 {
+    const auto draw = [&]
+    {
+        // Long enough for the fades between formulas and the panels' transitions.
+        runMessageLoop (400);
+        benchmark::DoNotOptimize (editor.createComponentSnapshot (editor.getLocalBounds(), true, scale));
+    };
+
     for (const auto value : { 0.0f, 0.5f, 1.0f })
     {
         for (auto* parameter : processor.getParameters())
             parameter->setValueNotifyingHost (value);
 
-        // Long enough for the fades between formulas and the panels' transitions.
-        runMessageLoop (400);
-        benchmark::DoNotOptimize (editor.createComponentSnapshot (editor.getLocalBounds(), true, scale));
+        draw();
+    }
+
+    // Above, the tape is in only where every switch is at 0, and so with the first formula.
+    setPlain (processor, Param::bypass, 0.0f);
+    setPlain (processor, Param::tape, 0.0f);
+
+    for (const auto formula : { 0.0f, 1.0f })
+    {
+        setPlain (processor, Param::formula, formula);
+        draw();
     }
 }
 
-/** What the frames kept for the open editors take once every strip has been drawn. A strip takes room for all its
+/** Editors on the screen of a playing desk, each with a processor of its own, opened one after another. */
+class Desk
+{
+public:
+    struct Opening
+    {
+        float scale;
+        float movedTo = 0.0f; // the scale of the display to which it is moved, if it is
+    };
+
+    explicit Desk (const std::vector<Opening>& openings)
+    {
+        for (const auto& opening : openings)
+        {
+            auto& instance = *instances.emplace_back (std::make_unique<Instance>());
+            setPlain (instance.processor, Param::ips, 1.0f);
+            hosts.push_back (std::make_unique<PlayingHost> (instance.processor, true));
+
+            auto& editor = editors.emplace_back (instance.open (opening.scale));
+            editor->setScaleFactor (opening.scale);
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+            scales.push_back (opening.scale);
+
+            // Each one is drawn for a while before the next comes.
+            runMessageLoop (1000);
+        }
+
+        runMessageLoop (2000);
+
+        for (size_t i = 0; i < openings.size(); ++i)
+            if (openings[i].movedTo > 0.0f)
+            {
+                // A window of the new display, for a window keeps its size in pixels when its content is scaled.
+                editors[i]->removeFromDesktop();
+                editors[i]->setScaleFactor (scales[i] = openings[i].movedTo);
+                editors[i]->addToDesktop (0);
+            }
+
+        runMessageLoop (movedMs);
+    }
+
+    /** The message thread's share of a core, over some seconds. */
+    double measure (int seconds) const
+    {
+        double busy = 0.0, elapsed = 0.0;
+
+        for (int i = 0; i < seconds; ++i)
+            busy += secondsFor ([&] { return elapsed += runMessageLoop (1000); });
+
+        return busy / elapsed;
+    }
+
+    /** Draws every strip of every editor in turn, while all of them stay on the screen. */
+    void drawEverything()
+    {
+        for (size_t i = 0; i < editors.size(); ++i)
+            drawEveryStrip (*editors[i], instances[i]->processor, scales[i]);
+    }
+
+    /** How long after a move it is measured. */
+    static constexpr int movedMs = 3000;
+
+private:
+    std::vector<std::unique_ptr<Instance>> instances;
+    std::vector<std::unique_ptr<PlayingHost>> hosts; // before the editors, which go first
+    std::vector<Editor> editors;
+    std::vector<float> scales;
+};
+
+/** What the frames kept for the editors of a desk take once every strip has been drawn. A strip takes room for all its
     frames as soon as it is kept, so this is also what they take once every frame has been drawn.
 */
-void framesKept (benchmark::State& state, int editorCount, float scale)
+void framesKept (benchmark::State& state, const std::vector<Desk::Opening>& openings)
 {
-    std::vector<std::unique_ptr<Instance>> instances;
-    std::vector<Editor> editors;
-    instances.reserve (size_t (editorCount));
-    editors.reserve (size_t (editorCount));
-
-    for (int i = 0; i < editorCount; ++i)
-        editors.push_back (instances.emplace_back (std::make_unique<Instance>())->open (scale));
+    Desk desk (openings);
 
     for ([[maybe_unused]] auto round : state)
-        for (size_t i = 0; i < editors.size(); ++i)
-            drawEveryStrip (*editors[i], instances[i]->processor, scale);
+        desk.drawEverything();
 
     constexpr auto megabyte = double (1 << 20);
     state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
-    state.counters["MB budget"] = double (FrameStore::defaultBudgetBytes) / megabyte;
+    state.counters["MB budget"] = double (FrameStore::getShared()->getBudget()) / megabyte;
+}
+
+constexpr int measuredSeconds = 4;
+
+/** The message thread's share of a core, with editors at several scales on the screen and the reels at their faster
+    speed, and what the frames kept for them take.
+*/
+void desk (benchmark::State& state, const std::vector<Desk::Opening>& openings)
+{
+    for ([[maybe_unused]] auto round : state)
+    {
+        const Desk playing (openings);
+        state.counters["% of a core"] = 100.0 * playing.measure (measuredSeconds);
+        state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / double (1 << 20);
+    }
+}
+
+/** The cost of one desk as a multiple of another's, both measured in this run, in turns: each round measures first the
+    one that the round before measured last.
+*/
+void deskAgainst (benchmark::State& state, const std::vector<Desk::Opening>& measured,
+                  const std::vector<Desk::Opening>& reference, double target)
+{
+    double measuredShare = 0.0, referenceShare = 0.0;
+    auto referenceFirst = true;
+
+    for ([[maybe_unused]] auto round : state)
+    {
+        for (const auto isReference : { referenceFirst, ! referenceFirst })
+            (isReference ? referenceShare : measuredShare) +=
+                Desk (isReference ? reference : measured).measure (measuredSeconds);
+
+        referenceFirst = ! referenceFirst;
+    }
+
+    const auto rounds = double (state.iterations());
+    state.counters["% of a core"] = 100.0 * measuredShare / rounds;
+    state.counters["reference %"] = 100.0 * referenceShare / rounds;
+    state.counters["x reference"] = measuredShare / referenceShare;
+    state.counters["target"] = target;
 }
 
 void fiveRounds (benchmark::internal::Benchmark* benchmark)
@@ -167,7 +287,36 @@ BENCHMARK (secondEditor)->Name ("Editor/open second")->UseManualTime()->Apply (f
 BENCHMARK_CAPTURE (messageThread, playing, true, 1.0f, 10.0)->Name ("Editor/playing")->Apply (fiveRounds);
 BENCHMARK_CAPTURE (messageThread, playing2x, true, 2.0f, 0.0)->Name ("Editor/playing, 2x")->Apply (fiveRounds);
 BENCHMARK_CAPTURE (messageThread, stopped, false, 1.0f, 5.0)->Name ("Editor/stopped")->Apply (fiveRounds);
-BENCHMARK_CAPTURE (framesKept, one, 1, 1.0f)->Name ("Editor/frames kept, 1 editor")->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, four, 4, 1.0f)->Name ("Editor/frames kept, 4 editors")->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, one2x, 1, 2.0f)->Name ("Editor/frames kept, 1 editor, 2x")->Iterations (1);
-BENCHMARK_CAPTURE (framesKept, four2x, 4, 2.0f)->Name ("Editor/frames kept, 4 editors, 2x")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, one, { { 1.0f } })->Name ("Editor/frames kept, 1 editor")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four, { { 1.0f }, { 1.0f }, { 1.0f }, { 1.0f } })
+    ->Name ("Editor/frames kept, 4 editors")
+    ->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, one2x, { { 2.0f } })->Name ("Editor/frames kept, 1 editor, 2x")->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, four2x, { { 2.0f }, { 2.0f }, { 2.0f }, { 2.0f } })
+    ->Name ("Editor/frames kept, 4 editors, 2x")
+    ->Iterations (1);
+BENCHMARK_CAPTURE (framesKept, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } })
+    ->Name ("Editor/frames kept, 1x, 1.25x, 1.5x and 2x")
+    ->Iterations (1);
+
+BENCHMARK_CAPTURE (desk, one, { { 1.0f } })->Name ("Editor/desk, 1x")->Iterations (1)->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (desk, twice2x, { { 2.0f }, { 2.0f } })
+    ->Name ("Editor/desk, 2x and 2x")
+    ->Iterations (1)
+    ->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (deskAgainst, order, { { 2.0f }, { 1.0f } }, { { 1.0f }, { 2.0f } }, 1.1)
+    ->Name ("Editor/desk, 2x then 1x, against 1x then 2x")
+    ->Iterations (4)
+    ->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (deskAgainst, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } }, { { 1.0f } }, 6.0)
+    ->Name ("Editor/desk, 1x, 1.25x, 1.5x and 2x, against 1x")
+    ->Iterations (4)
+    ->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (deskAgainst, movedTo2x, { { 1.0f, 2.0f } }, { { 2.0f } }, 1.1)
+    ->Name ("Editor/desk, moved from 1x to 2x, against opened at 2x")
+    ->Iterations (4)
+    ->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (deskAgainst, movedTo1x, { { 2.0f, 1.0f } }, { { 1.0f } }, 1.1)
+    ->Name ("Editor/desk, moved from 2x to 1x, against opened at 1x")
+    ->Iterations (4)
+    ->Unit (benchmark::kSecond);

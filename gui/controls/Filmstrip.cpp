@@ -31,7 +31,7 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
     const auto pixelArea = area * scale;
     const auto origin = pixelArea.getSmallestIntegerContainer().getPosition().toFloat();
 
-    const auto image = getRendered (frame, pixelArea - origin);
+    const auto image = getRendered (frame, pixelArea - origin, scale);
 
     // The filtering is done. Low quality makes this a copy, even where a scaled display has us start between pixels.
     const juce::Graphics::ScopedSaveState savedState (g);
@@ -40,9 +40,9 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
     g.drawImageTransformed (image, juce::AffineTransform::translation (origin).scaled (1.0f / scale));
 }
 
-juce::Image Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea)
+juce::Image Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea, float scale)
 {
-    if (auto* frames = store->find (picture, pixelArea, frameCount))
+    if (auto* frames = store->find (picture, pixelArea, frameCount, scale))
     {
         loose.release();
         auto& image = (*frames)[size_t (frame)];

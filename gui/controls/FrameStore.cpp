@@ -19,8 +19,9 @@ std::shared_ptr<FrameStore> FrameStore::getShared()
     return store;
 }
 
-FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pixelArea, int frameCount)
+FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pixelArea, int frameCount, float scale)
 {
+    drawnAt (scale);
     const Key key { picture, pixelArea.getX(), pixelArea.getY(), pixelArea.getWidth(), pixelArea.getHeight() };
 
     if (const auto found = index.find (key); found != index.end())
@@ -54,13 +55,7 @@ bool FrameStore::reserve (juce::int64 frameBytes)
 void FrameStore::setBudget (juce::int64 budgetBytes)
 {
     budget = std::max (budgetBytes, juce::int64 (0));
-    auto first = strips.end();
-
-    // The loose frames stay until their Filmstrips let them go.
-    for (auto kept = bytes; kept > budget && first != strips.begin(); kept -= first->bytes)
-        --first;
-
-    letGoFrom (first);
+    fitBudget();
 }
 
 void FrameStore::setClock (Clock newClock)
@@ -68,16 +63,40 @@ void FrameStore::setClock (Clock newClock)
     clock = std::move (newClock);
 }
 
+void FrameStore::drawnAt (float scale)
+{
+    const auto time = now();
+    scales[scale] = time;
+    const auto scaleCount = scales.size();
+
+    // Unsigned, so that the difference holds across the clock's wrapping round.
+    std::erase_if (scales, [time] (const auto& drawn) { return time - drawn.second >= recentMs; });
+
+    if (scales.size() < scaleCount)
+        fitBudget();
+}
+
+void FrameStore::fitBudget()
+{
+    auto first = strips.end();
+
+    // The loose frames stay until their Filmstrips let them go.
+    for (auto kept = bytes; kept > getBudget() && first != strips.begin(); kept -= first->bytes)
+        --first;
+
+    letGoFrom (first);
+}
+
 bool FrameStore::makeRoom (juce::int64 needed)
 {
-    if (needed > budget)
+    if (needed > getBudget())
         return false;
 
     // Nothing goes unless enough can: the strips that would leave are counted before any of them does.
     const auto time = now();
     auto first = strips.end();
 
-    for (auto free = budget - bytes; free < needed; free += first->bytes)
+    for (auto free = getBudget() - bytes; free < needed; free += first->bytes)
     {
         // Unsigned, so that the difference holds across the clock's wrapping round.
         if (first == strips.begin() || time - std::prev (first)->drawnMs < recentMs)

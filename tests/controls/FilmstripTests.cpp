@@ -264,6 +264,92 @@ TEST_F (FrameSharing, NeverKeepsMoreThanItsBudgetAndStillDrawsWhatItCannotKeep)
     }
 }
 
+TEST_F (FrameSharing, GivesADisplayOfAnotherScaleRoomWhileTheFirstIsInConstantUseAndTakesItBackOnceItIsGone)
+{
+    // What an editor draws on every tick: three knobs, twice the size on a display at 200 %.
+    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
+    constexpr int tickMs = 40, ticksToSettle = 3;
+    const juce::Rectangle knobArea (20.0f, 20.0f);
+
+    const auto bytesAt = [&] (float scale)
+    {
+        juce::int64 sum = 0;
+
+        for (const auto knob : knobs)
+            sum += bytesFor (knob, knobArea * scale);
+
+        return sum;
+    };
+
+    // A tick of the displays at these scales. Returns how many of their strips the store turned away.
+    const auto tick = [&] (std::initializer_list<float> scales)
+    {
+        int turnedAway = 0;
+
+        for (const auto scale : scales)
+            for (const auto knob : knobs)
+                if (store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr)
+                    ++turnedAway;
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    // Room for all of an editor at 200 %, and so for an editor at 100 % and a little more.
+    const auto budget = bytesAt (2.0f);
+    const auto bound = budget * FrameStore::mostScales;
+
+    struct Case
+    {
+        const char* what;
+        float first, second;
+    };
+
+    for (const auto& [what, first, second] : {
+             Case { "200 %, then 100 %", 2.0f, 1.0f },
+             Case { "100 %, then 200 %", 1.0f, 2.0f },
+             Case { "150 %, then 200 %", 1.5f, 2.0f },
+         })
+    {
+        store->setBudget (0);
+        store->setBudget (budget);
+        letTimePass();
+
+        for (int i = 0; i < ticksToSettle; ++i)
+            tick ({ first });
+
+        EXPECT_EQ (tick ({ first }), 0) << what << ": the first alone";
+
+        for (int i = 0; i < ticksToSettle; ++i)
+            tick ({ first, second });
+
+        EXPECT_EQ (tick ({ first, second }), 0) << what << ": both";
+        EXPECT_EQ (store->getBytes(), bytesAt (first) + bytesAt (second)) << what << ": both";
+        EXPECT_LE (store->getBytes(), bound) << what;
+
+        // The first is closed, or moved to the scale of the second.
+        for (auto ms = 0; ms <= int (FrameStore::recentMs); ms += tickMs)
+            tick ({ second });
+
+        EXPECT_EQ (tick ({ second }), 0) << what << ": the second alone";
+        EXPECT_LE (store->getBytes(), budget) << what << ": the second alone";
+    }
+
+    // An editor dragged across many displays, each of another scale, leaves none of them behind once it rests.
+    for (auto scale = 1.0f; scale <= 2.0f; scale += 0.125f)
+        for (int i = 0; i < ticksToSettle; ++i)
+        {
+            tick ({ scale });
+            EXPECT_LE (store->getBytes(), bound) << scale;
+        }
+
+    for (auto ms = 0; ms <= int (FrameStore::recentMs); ms += tickMs)
+        tick ({ 2.0f });
+
+    EXPECT_EQ (tick ({ 2.0f }), 0);
+    EXPECT_LE (store->getBytes(), budget);
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
