@@ -15,10 +15,19 @@ windows_validator=$cache/validator-3.7.10.14.exe
 # With paths relative to the checkout, two checkouts share their compiled objects.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 
+# JUCE takes an unset or empty DISPLAY for :0, which may be somebody's desktop or another test's screen. The plug-in
+# opens it as soon as it is loaded, and whatever loaded it ends when that server does. A name without a colon is no
+# display at all, and reaches no server.
+no_display=none
+export DISPLAY=${DISPLAY:-$no_display}
+
 . "$root/scripts/windows.sh"
 
 say() { printf '== %s\n' "$*" >&2; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+# without_display COMMAND...: runs it where it finds no display, whatever the caller has.
+without_display() { DISPLAY=$no_display "$@"; }
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -100,7 +100,7 @@ use_wine() {
     [ ! -f "$WINEPREFIX/system.reg" ] || return 0
 
     say "Setting up Wine"
-    env -u DISPLAY wine wineboot --init >/dev/null 2>&1 || die "Wine did not start"
+    without_display wine wineboot --init >/dev/null 2>&1 || die "Wine did not start"
 
     # Wine links the user's folders to the real ones. Nothing that runs here has any business there.
     find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
