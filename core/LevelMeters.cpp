@@ -9,6 +9,9 @@ void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
 
     for (auto& channel : channels)
         channel.window.prepare (rmsWindowLength);
+
+    if (spec.sampleRate > 0.0)
+        sampleRate = spec.sampleRate;
 }
 
 void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
@@ -17,6 +20,9 @@ void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
 
     channels[0].push (left);
     channels[1].push (block.getNumChannels() > 1 ? float (toDecibels (rmsOf (block, 1))) : left);
+
+    const auto seconds = secondsMetered.load (std::memory_order_relaxed) + double (block.getNumSamples()) / sampleRate;
+    secondsMetered.store (seconds, std::memory_order_relaxed);
 }
 
 std::optional<float> LevelMeters::readAndResetRmsLevel (int channel)

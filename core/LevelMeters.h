@@ -25,6 +25,9 @@ public:
     /** The highest level since the last call, in dB, or nothing if no block has come since. Any thread. */
     std::optional<float> readAndResetRmsLevel (int channel);
 
+    /** How long all the audio that has been metered plays, in seconds. Any thread. */
+    double getSecondsMetered() const noexcept { return secondsMetered.load (std::memory_order_relaxed); }
+
 private:
     // What a read leaves behind: the floor, until a block has been measured.
     static constexpr float unmeasured = -std::numeric_limits<float>::infinity();
@@ -38,4 +41,6 @@ private:
     };
 
     std::array<Channel, 2> channels;
+    double sampleRate = 44100.0;
+    std::atomic<double> secondsMetered { 0.0 }; // written by the audio thread alone
 };

@@ -109,6 +109,11 @@ std::optional<float> PluginProcessor::readAndResetRmsLevel (bool isOutput, int c
     return (isOutput ? audio->outputMeters : audio->inputMeters).readAndResetRmsLevel (channel);
 }
 
+double PluginProcessor::getPlayedSeconds() const
+{
+    return audio->outputMeters.getSecondsMetered();
+}
+
 std::array<double, numBands> PluginProcessor::getHeldBandGains() const
 {
     std::array<double, numBands> gains {};

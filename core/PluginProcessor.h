@@ -84,6 +84,9 @@ public:
     /** The highest input or output level since the last call, in dB, or nothing if no block has come since. */
     std::optional<float> readAndResetRmsLevel (bool isOutput, int channel);
 
+    /** How long all the audio that has been played through lasts, in seconds. Any thread. */
+    double getPlayedSeconds() const;
+
     /** How far each band of the dynamic EQ has lately moved from flat, in dB. Any thread. */
     std::array<double, numBands> getHeldBandGains() const;
     void resetHeldBandGains();

@@ -7,6 +7,9 @@ namespace
 constexpr int refreshMs = 30;
 constexpr int inputHoldMs = 1000, outputHoldMs = 800;
 
+// Longer than any block that a host plays.
+constexpr double longestBlockMs = 2000.0;
+
 constexpr float hotReadoutDb = -3.0f;
 constexpr float readoutOpacity = 0.7f;
 
@@ -29,6 +32,7 @@ IOMeter::IOMeter (PluginProcessor& owner, LevelGetter inputGetter, LevelGetter o
     : processor (owner),
       input { std::move (inputGetter), MeterMovement (inputHoldMs, refreshMs), Filmstrip (Picture::blackNeedle) },
       output { std::move (outputGetter), MeterMovement (outputHoldMs, refreshMs), Filmstrip (Picture::redNeedle) },
+      secondsPlayed (owner.getPlayedSeconds()),
       overloadImages (loadOverloadImages (meterChannel))
 {
     rawInputLaf.attachTo (rawInputButton);
@@ -85,25 +89,38 @@ int IOMeter::Indicator::getNeedleFrame() const
 //======================================================================================================================
 void IOMeter::update()
 {
-    update (input);
-    update (output);
+    const auto heard = measureStepsHeard();
+    update (input, heard);
+    update (output, heard);
 
     if (const auto opacity = measureOverload(); std::exchange (overloadOpacity, opacity) != opacity)
         repaint();
 }
 
-void IOMeter::update (Indicator& indicator)
+void IOMeter::update (Indicator& indicator, int heard)
 {
     const auto oldFrame = indicator.getNeedleFrame();
     const auto oldReadout = indicator.movement.getReadout();
 
-    indicator.movement.step (indicator.getLevel());
+    indicator.movement.step (indicator.getLevel(), heard);
 
     if (indicator.getNeedleFrame() != oldFrame)
         repaint (needleArea.getSmallestIntegerContainer());
 
     if (indicator.movement.getReadout() != oldReadout)
         repaint (indicator.readoutArea);
+}
+
+// The audio that has come since the last tick plays for so many ticks, and a tick more, as the next block may be late.
+int IOMeter::measureStepsHeard()
+{
+    if (const auto played = processor.getPlayedSeconds(); played != secondsPlayed)
+    {
+        const auto heardMs = std::min ((played - std::exchange (secondsPlayed, played)) * 1000.0, longestBlockMs);
+        lastStepsHeard = int (heardMs / refreshMs) + 1;
+    }
+
+    return lastStepsHeard;
 }
 
 float IOMeter::measureOverload() const

@@ -41,7 +41,8 @@ private:
     };
 
     void update();
-    void update (Indicator&);
+    void update (Indicator&, int heard);
+    int measureStepsHeard();
     float measureOverload() const;
     static void drawReadout (juce::Graphics&, const Indicator&);
 
@@ -51,6 +52,8 @@ private:
     PluginProcessor& processor;
     Indicator input, output;
     juce::Rectangle<float> needleArea;
+    double secondsPlayed = 0.0;
+    int lastStepsHeard = 1;
 
     std::array<Filmstrip, 2> overloadImages;
     float overloadOpacity = 0.0f;

@@ -28,14 +28,14 @@ MeterMovement::MeterMovement (int readoutHoldMs, int stepMs) : waits (stepMs), h
     readout.reset (stepsPerFall);
 }
 
-void MeterMovement::step (std::optional<float> rmsDb)
+void MeterMovement::step (std::optional<float> rmsDb, int stepsHeard)
 {
     if (rmsDb.has_value())
     {
         lastRmsDb = *rmsDb;
         waits.blockCame();
     }
-    else if (! waits.stepWithoutBlock())
+    else if (! waits.stepWithoutBlock (stepsHeard))
     {
         lastRmsDb = floorDb;
     }
@@ -88,7 +88,7 @@ void MeterMovement::BlockWaits::blockCame()
     stepsWithoutBlock = 0;
 }
 
-bool MeterMovement::BlockWaits::stepWithoutBlock()
+bool MeterMovement::BlockWaits::stepWithoutBlock (int stepsHeard)
 {
     countStep();
 
@@ -106,7 +106,11 @@ bool MeterMovement::BlockWaits::stepWithoutBlock()
     // Until a wait has ended, the first one may be as long as any. A block may always come a step late, as when the
     // host's thread is held up once, without the needle dipping.
     const auto expectedWait = std::max (longestInSpans[0], longestInSpans[1]);
-    return stepsWithoutBlock <= (expectedWait >= 0 ? std::max (expectedWait, 1) : longestWait);
+    const auto learnedWait = expectedWait >= 0 ? std::max (expectedWait, 1) : longestWait;
+
+    // Nor does a host call again later than the audio that it gave last has played, unless it has stopped: a pause
+    // in playing, or a single block, is no wait for the next one.
+    return stepsWithoutBlock <= std::min (learnedWait, stepsHeard);
 }
 
 void MeterMovement::BlockWaits::countStep()

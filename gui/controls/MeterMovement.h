@@ -6,6 +6,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 /** The ballistics of one needle and its readout, stepped once for each refresh of the meter.
@@ -23,10 +24,12 @@ public:
     /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since.
 
         A host's blocks can come further apart than the steps, so without one the last level stands while the next
-        block may still be due: for as many steps as have lately passed between two blocks. After that the host has
-        stopped sending blocks, and the floor is read.
+        block may still be due: for as many steps as have lately passed between two blocks, but no longer than the
+        audio that came last plays. After that the host has stopped sending blocks, and the floor is read.
+
+        @param stepsHeard  how many steps the audio that came last plays, rounded up; as long as any block, unless told
     */
-    void step (std::optional<float> rmsDb);
+    void step (std::optional<float> rmsDb, int stepsHeard = std::numeric_limits<int>::max());
 
     /** The latest level in dB, raised so that a full-scale sine reads 0. */
     float getLevel() const noexcept { return level; }
@@ -46,7 +49,7 @@ private:
         void blockCame();
 
         /** Returns whether the next block may still be due. */
-        bool stepWithoutBlock();
+        bool stepWithoutBlock (int stepsHeard);
 
     private:
         void countStep();

@@ -346,6 +346,9 @@ TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
         // Four blocks at once, as from a device buffer of 4096 samples; and a host that sends more than it prepared.
         patterns.push_back ({ sampleRate, 1024, 1024, 4, 0 });
         patterns.push_back ({ sampleRate, 512, 4096, 1, 0 });
+
+        // A busy machine, on which a block may come a tick later than its audio would have it.
+        patterns.push_back ({ sampleRate, 2048, 2048, 1, 25 });
     }
 
     for (const auto& pattern : patterns)
@@ -414,6 +417,66 @@ TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPre
 
             EXPECT_LE (tick * tickMs / 1000.0 - host.getLastHandover(), 3.0) << pattern;
         }
+    }
+}
+
+// A host that stops calling the processor whenever its transport stops: neither a single block nor a pause in playing
+// is a wait for the next block, so the needles are left up no longer than after any stop.
+TEST_F (Meter, ThePausesOfAHostThatStartsAndStopsHoldNoNeedleUp)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
+
+    using Spans = std::vector<std::pair<double, double>>; // of playing, in seconds
+    const std::pair<const char*, Spans> sessions[] {
+        { "a plain stop", { { 0.0, 3.0 } } },
+        { "a single block", { { 0.0, 0.012 } } },
+        { "a pause of 1 s", { { 0.0, 2.0 }, { 3.0, 5.0 } } },
+        { "a pause of 1.9 s", { { 0.0, 2.0 }, { 3.9, 5.0 } } },
+        { "200 ms on and off", { { 0.0, 0.2 }, { 0.4, 0.6 }, { 0.8, 1.0 }, { 1.2, 1.4 } } },
+    };
+
+    auto plainRestSeconds = 1000.0;
+
+    for (const auto& [what, spans] : sessions)
+    {
+        constexpr double rate = 44100.0;
+        constexpr int blockSize = 512;
+        ToneHost host (processor, rate, blockSize, -10.0f);
+        const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
+                                      [this] { return processor.readAndResetRmsLevel (true, 0); });
+
+        // Blocks of 512 samples, each when its audio falls due, while the host plays.
+        double nextBlock = 0.0, lastBlock = 0.0;
+        int tick = 0;
+
+        for (const auto& [start, end] : spans)
+        {
+            for (nextBlock = std::max (nextBlock, start); tick * tickMs / 1000.0 < end; clock.advance (tickMs))
+            {
+                for (const auto now = ++tick * tickMs / 1000.0; nextBlock <= std::min (now, end);
+                     nextBlock += blockSize / rate)
+                {
+                    host.play (blockSize);
+                    lastBlock = nextBlock;
+                }
+            }
+        }
+
+        ASSERT_FALSE (looksLike (snapshot (*meter), snapshot (*unfed))) << what;
+        const auto lastTick = tick;
+
+        while (tick < lastTick + 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)))
+        {
+            clock.advance (tickMs);
+            ++tick;
+        }
+
+        // The needles and the readouts take 1.56 s to come to rest after a plain stop.
+        const auto restSeconds = tick * tickMs / 1000.0 - lastBlock;
+        plainRestSeconds = std::min (plainRestSeconds, restSeconds);
+        EXPECT_LE (restSeconds, plainRestSeconds + 0.2) << what;
     }
 }
 
