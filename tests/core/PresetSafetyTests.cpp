@@ -3,6 +3,7 @@
 #include "core/PresetFiles.h"
 #include "core/PresetsFolderLock.h"
 #include "tests/core/PresetsFixture.h"
+#include "tests/support/SpawnedProcess.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -87,14 +88,17 @@ TEST_F (PresetSafety, ASaveThatHangsKeepsItsTemporaryFileAndDoesNotHangOthers)
 TEST_F (PresetSafety, HostsThatSaveAndStartAtOnceLoseNothing)
 {
     constexpr int numHosts = 4, numRounds = 12;
-    std::array<juce::ChildProcess, numHosts> hosts;
+    std::vector<std::unique_ptr<SpawnedProcess>> hosts;
 
     for (int host = 0; host < numHosts; ++host)
-        ASSERT_TRUE (hosts[size_t (host)].start (juce::StringArray { V563_BUSY_HOST, documents.get().getFullPathName(),
-                                                                     juce::String (host), juce::String (numRounds) }));
+    {
+        hosts.push_back (std::make_unique<SpawnedProcess> (juce::StringArray {
+            V563_BUSY_HOST, documents.get().getFullPathName(), juce::String (host), juce::String (numRounds) }));
+        ASSERT_TRUE (hosts.back()->hasStarted());
+    }
 
     for (auto& host : hosts)
-        EXPECT_EQ (host.readAllProcessOutput(), "done\n");
+        EXPECT_EQ (host->readAllOutput(), "done\n");
 
     constructAnInstance();
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1 + numHosts * (1 + numRounds));
