@@ -25,6 +25,8 @@ public:
         // Everything that the child is given is made before it exists.
         std::vector<std::string> words;
         std::vector<char*> argv;
+        words.reserve (size_t (command.size()));
+        argv.reserve (size_t (command.size()) + 1);
 
         for (const auto& word : command)
             words.push_back (word.toStdString());
