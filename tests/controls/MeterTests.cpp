@@ -429,7 +429,7 @@ TEST_F (Meter, ThePausesOfAHostThatStartsAndStopsHoldNoNeedleUp)
     const auto unfed = makeMeter (nothing, nothing);
 
     using Spans = std::vector<std::pair<double, double>>; // of playing, in seconds
-    const std::pair<const char*, Spans> sessions[] {
+    const std::pair<const char*, Spans> runs[] {
         { "a plain stop", { { 0.0, 3.0 } } },
         { "a single block", { { 0.0, 0.012 } } },
         { "a pause of 1 s", { { 0.0, 2.0 }, { 3.0, 5.0 } } },
@@ -439,7 +439,7 @@ TEST_F (Meter, ThePausesOfAHostThatStartsAndStopsHoldNoNeedleUp)
 
     auto plainRestSeconds = 1000.0;
 
-    for (const auto& [what, spans] : sessions)
+    for (const auto& [what, spans] : runs)
     {
         constexpr double rate = 44100.0;
         constexpr int blockSize = 512;
