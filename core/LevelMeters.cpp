@@ -12,6 +12,8 @@ void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
 
     if (spec.sampleRate > 0.0)
         sampleRate = spec.sampleRate;
+
+    preparedBlockSeconds.store (double (spec.maximumBlockSize) / sampleRate, std::memory_order_relaxed);
 }
 
 void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)

@@ -28,6 +28,9 @@ public:
     /** How long all the audio that has been metered plays, in seconds. Any thread. */
     double getSecondsMetered() const noexcept { return secondsMetered.load (std::memory_order_relaxed); }
 
+    /** How long the longest block that the host prepared for plays, in seconds; 0 before then. Any thread. */
+    double getPreparedBlockSeconds() const noexcept { return preparedBlockSeconds.load (std::memory_order_relaxed); }
+
 private:
     // What a read leaves behind: the floor, until a block has been measured.
     static constexpr float unmeasured = -std::numeric_limits<float>::infinity();
@@ -43,4 +46,5 @@ private:
     std::array<Channel, 2> channels;
     double sampleRate = 44100.0;
     std::atomic<double> secondsMetered { 0.0 }; // written by the audio thread alone
+    std::atomic<double> preparedBlockSeconds { 0.0 };
 };
