@@ -35,7 +35,7 @@ std::optional<float> LevelMeters::readAndResetRmsLevel (int channel)
 
 void LevelMeters::Channel::push (float levelDb)
 {
-    const auto mean = window.push (levelDb);
+    const auto mean = window.pushMeasured (levelDb);
     auto highest = held.load();
 
     for (;;)

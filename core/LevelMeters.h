@@ -10,7 +10,8 @@
 
 /** The levels at one point of the chain, left and right, on their way from the audio thread to the needles.
 
-    A level is the mean of the last few blocks' RMS levels. The highest is held until the editor takes it.
+    A level is the mean of the last few blocks' RMS levels, or of as many as have come since the preparation. The
+   highest is held until the editor takes it.
 */
 class LevelMeters
 {

@@ -497,6 +497,33 @@ TEST_F (Meter, TheNeedleHoldsItsFrameWhenABlockComesLateOrTheHostChangesItsBlock
     }
 }
 
+// Each preparation starts the level's window afresh, as a host does whenever its settings change, with the editor open.
+TEST_F (Meter, AfterAPreparationTheNeedleRisesNoHigherThanTheLevelThatComesIn)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+
+    constexpr int steadyFrame = 49;
+    const auto pictures = blackNeedlePictures();
+
+    const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; });
+
+    for (const auto& [sampleRate, blockSize] :
+         { std::pair { 44100.0, 512 }, { 48000.0, 64 }, { 44100.0, 4096 }, { 48000.0, 1024 } })
+    {
+        PatternHost host (processor, { sampleRate, blockSize, blockSize, 1, 0 }, -20.14f);
+        int highest = 0;
+
+        for (int tick = 1; tick <= 100; ++tick)
+        {
+            host.playUntil (tick * tickMs / 1000.0);
+            clock.advance (tickMs);
+            highest = std::max (highest, blackFrameShown (*meter, pictures, steadyFrame));
+        }
+
+        EXPECT_LE (highest, steadyFrame) << "prepared for " << blockSize << " at " << sampleRate << " Hz";
+    }
+}
+
 TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPreparedFor)
 {
     setPlain (processor, Param::tape, 1.0f); // to save time
