@@ -10,8 +10,8 @@
 
 /** The levels at one point of the chain, left and right, on their way from the audio thread to the needles.
 
-    A level is the mean of the last few blocks' RMS levels, or of as many as have come since the preparation. The
-   highest is held until the editor takes it.
+    A level is the mean of the last few blocks' RMS levels, or of as many as have come since the preparation; blocks
+    shorter than a few dozen samples are measured together. The highest is held until the editor takes it.
 */
 class LevelMeters
 {
@@ -45,6 +45,11 @@ private:
     };
 
     std::array<Channel, 2> channels;
+
+    // What has come of the blocks that are too short to be measured alone.
+    std::array<double, 2> pendingSquares {};
+    size_t pendingSamples = 0;
+
     double sampleRate = 44100.0;
     std::atomic<double> secondsMetered { 0.0 }; // written by the audio thread alone
     std::atomic<double> preparedBlockSeconds { 0.0 };

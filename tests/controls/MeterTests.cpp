@@ -459,7 +459,7 @@ TEST_F (Meter, TheNeedleHoldsItsFrameWhenABlockComesLateOrTheHostChangesItsBlock
     };
 
     for (const auto sampleRate : { 44100.0, 48000.0 })
-        for (int blockSize = 32; blockSize <= 16384; blockSize *= 2)
+        for (int blockSize = 16; blockSize <= 16384; blockSize *= 2)
             cases.push_back ({ { sampleRate, blockSize, blockSize, 1, 40, 5.0, 25 } });
 
     for (const auto blockSize : { 64, 1024, 4096 })
