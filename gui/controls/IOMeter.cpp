@@ -99,7 +99,10 @@ int IOMeter::Indicator::getNeedleFrame() const
 void IOMeter::update()
 {
     const auto heard = measureStepsHeard();
-    const auto perBlock = ticksToPlay (processor.getPreparedBlockSeconds() * 1000.0);
+
+    // An offline render hands over its blocks as fast as it can: when the next one comes has nothing to do with how
+    // long the blocks prepared for play.
+    const auto perBlock = processor.isNonRealtime() ? 1 : ticksToPlay (processor.getPreparedBlockSeconds() * 1000.0);
     update (input, heard, perBlock);
     update (output, heard, perBlock);
 

@@ -562,6 +562,52 @@ TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPre
     }
 }
 
+// A bounce hands over its blocks as fast as it can, whatever it prepared for, and then stops.
+TEST_F (Meter, TheNeedlesRestAsSoonAfterAnOfflineRenderAsAfterAStop)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
+
+    // Three seconds of playing, and then how long after its last tick the meter takes to rest.
+    const auto secondsToRest = [&] (const std::function<void (int tick)>& playTick)
+    {
+        const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
+                                      [this] { return processor.readAndResetRmsLevel (true, 0); });
+        int ticks = 0;
+
+        for (int tick = 1; tick <= 100; ++tick)
+        {
+            playTick (tick);
+            clock.advance (tickMs);
+        }
+
+        for (; ticks < 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)); ++ticks)
+            clock.advance (tickMs);
+
+        return ticks * tickMs / 1000.0;
+    };
+
+    for (const auto preparedSize : { 512, 65536, 1048576 })
+    {
+        processor.setNonRealtime (false);
+        PatternHost host (processor, { 44100.0, preparedSize, 512, 1, 5 }, -10.0f);
+        const auto afterStop = secondsToRest ([&] (int tick) { host.playUntil (tick * tickMs / 1000.0); });
+
+        // Ten times as fast as it plays.
+        processor.setNonRealtime (true);
+        ToneHost bounce (processor, 44100.0, preparedSize, -10.0f);
+        const auto afterBounce = secondsToRest (
+            [&] (int)
+            {
+                for (int i = 0; i < 26; ++i)
+                    bounce.play (512);
+            });
+
+        EXPECT_LE (afterBounce, afterStop + 0.1) << "prepared for " << preparedSize;
+    }
+}
+
 // A host that stops calling the processor whenever its transport stops: neither a single block nor a pause in playing
 // is a wait for the next block, so the needles are left up no longer than after any stop.
 TEST_F (Meter, ThePausesOfAHostThatStartsAndStopsHoldNoNeedleUp)
