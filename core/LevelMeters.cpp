@@ -2,24 +2,45 @@
 
 #include "engine/Levels.h"
 
+namespace
+{
+// A tone's level over a part of its cycle swings with its phase, and the mean of such levels in dB reads below the
+// tone's own: blocks shorter than this, a cycle of a tone of some 700 Hz, are measured together.
+constexpr juce::uint32 shortestMeasuredSpan = 64;
+} // namespace
+
 void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
 {
-    const auto length = LevelWindow::lengthFor (spec.maximumBlockSize, 2.0);
+    const auto length = LevelWindow::lengthFor (std::max (spec.maximumBlockSize, shortestMeasuredSpan), 2.0);
     const auto rmsWindowLength = length >= 1 ? length : 16;
 
     for (auto& channel : channels)
         channel.window.prepare (rmsWindowLength);
 
+    pendingSquares = {};
+    pendingSamples = 0;
+
     if (spec.sampleRate > 0.0)
         sampleRate = spec.sampleRate;
+
+    preparedBlockSeconds.store (double (spec.maximumBlockSize) / sampleRate, std::memory_order_relaxed);
 }
 
 void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
 {
-    const auto left = float (toDecibels (rmsOf (block, 0)));
+    const auto leftSquares = sumOfSquares (block, 0);
+    pendingSquares[0] += leftSquares;
+    pendingSquares[1] += block.getNumChannels() > 1 ? sumOfSquares (block, 1) : leftSquares;
+    pendingSamples += block.getNumSamples();
 
-    channels[0].push (left);
-    channels[1].push (block.getNumChannels() > 1 ? float (toDecibels (rmsOf (block, 1))) : left);
+    if (pendingSamples >= shortestMeasuredSpan)
+    {
+        for (size_t channel = 0; channel < channels.size(); ++channel)
+            channels[channel].push (float (toDecibels (std::sqrt (pendingSquares[channel] / double (pendingSamples)))));
+
+        pendingSquares = {};
+        pendingSamples = 0;
+    }
 
     const auto seconds = secondsMetered.load (std::memory_order_relaxed) + double (block.getNumSamples()) / sampleRate;
     secondsMetered.store (seconds, std::memory_order_relaxed);
@@ -33,7 +54,7 @@ std::optional<float> LevelMeters::readAndResetRmsLevel (int channel)
 
 void LevelMeters::Channel::push (float levelDb)
 {
-    const auto mean = window.push (levelDb);
+    const auto mean = window.pushMeasured (levelDb);
     auto highest = held.load();
 
     for (;;)

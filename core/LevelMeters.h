@@ -10,7 +10,8 @@
 
 /** The levels at one point of the chain, left and right, on their way from the audio thread to the needles.
 
-    A level is the mean of the last few blocks' RMS levels. The highest is held until the editor takes it.
+    A level is the mean of the last few blocks' RMS levels, or of as many as have come since the preparation; blocks
+    shorter than a few dozen samples are measured together. The highest is held until the editor takes it.
 */
 class LevelMeters
 {
@@ -28,6 +29,9 @@ public:
     /** How long all the audio that has been metered plays, in seconds. Any thread. */
     double getSecondsMetered() const noexcept { return secondsMetered.load (std::memory_order_relaxed); }
 
+    /** How long the longest block that the host prepared for plays, in seconds; 0 before then. Any thread. */
+    double getPreparedBlockSeconds() const noexcept { return preparedBlockSeconds.load (std::memory_order_relaxed); }
+
 private:
     // What a read leaves behind: the floor, until a block has been measured.
     static constexpr float unmeasured = -std::numeric_limits<float>::infinity();
@@ -41,6 +45,12 @@ private:
     };
 
     std::array<Channel, 2> channels;
+
+    // What has come of the blocks that are too short to be measured alone.
+    std::array<double, 2> pendingSquares {};
+    size_t pendingSamples = 0;
+
     double sampleRate = 44100.0;
     std::atomic<double> secondsMetered { 0.0 }; // written by the audio thread alone
+    std::atomic<double> preparedBlockSeconds { 0.0 };
 };

@@ -114,6 +114,11 @@ double PluginProcessor::getPlayedSeconds() const
     return audio->outputMeters.getSecondsMetered();
 }
 
+double PluginProcessor::getPreparedBlockSeconds() const
+{
+    return audio->outputMeters.getPreparedBlockSeconds();
+}
+
 std::array<double, numBands> PluginProcessor::getHeldBandGains() const
 {
     std::array<double, numBands> gains {};

@@ -87,6 +87,9 @@ public:
     /** How long all the audio that has been played through lasts, in seconds. Any thread. */
     double getPlayedSeconds() const;
 
+    /** How long the longest block that the host prepared for plays, in seconds; 0 before then. Any thread. */
+    double getPreparedBlockSeconds() const;
+
     /** How far each band of the dynamic EQ has lately moved from flat, in dB. Any thread. */
     std::array<double, numBands> getHeldBandGains() const;
     void resetHeldBandGains();

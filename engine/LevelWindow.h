@@ -2,7 +2,9 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-/** The mean of the levels of the last few blocks, in dB. It starts out full of 0 dB. */
+/** The mean of the levels of the last few blocks, in dB. It starts out full of 0 dB, unless only what has been measured
+    counts.
+*/
 class LevelWindow
 {
 public:
@@ -24,6 +26,7 @@ public:
         std::ranges::fill (levels, 0.0f);
         oldest = 0;
         sum = 0.0;
+        measured = 0;
     }
 
     /** Returns the new mean. */
@@ -34,8 +37,16 @@ public:
         return float (sum / double (levels.size()));
     }
 
+    /** Returns the new mean of the levels pushed since the window was reset, while they are fewer than its length. */
+    float pushMeasured (float levelDb)
+    {
+        const auto mean = push (levelDb);
+        measured = std::min (measured + 1, levels.size());
+        return measured < levels.size() ? float (sum / double (measured)) : mean;
+    }
+
 private:
     std::vector<float> levels;
-    size_t oldest = 0;
+    size_t oldest = 0, measured = 0;
     double sum = 0.0;
 };

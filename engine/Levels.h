@@ -24,9 +24,13 @@ inline void applyDecibels (const SampleBlock& block, double decibels)
         block.multiplyBy (toGain (decibels));
 }
 
-inline double rmsOf (const ConstSampleBlock& block, size_t channel)
+inline double sumOfSquares (const ConstSampleBlock& block, size_t channel)
 {
     const auto samples = channelOf (block, channel);
-    return std::sqrt (std::transform_reduce (samples.begin(), samples.end(), samples.begin(), 0.0)
-                      / double (samples.size()));
+    return std::transform_reduce (samples.begin(), samples.end(), samples.begin(), 0.0);
+}
+
+inline double rmsOf (const ConstSampleBlock& block, size_t channel)
+{
+    return std::sqrt (sumOfSquares (block, channel) / double (block.getNumSamples()));
 }

@@ -10,6 +10,15 @@ constexpr int inputHoldMs = 1000, outputHoldMs = 800;
 // Longer than any block that a host plays.
 constexpr double longestBlockMs = 2000.0;
 
+// How much later than its audio would have it a host's block may come, as from a device buffer under load.
+constexpr double latestBlockMs = 40.0;
+
+// The ticks that may pass before audio that plays so long has played out and the next block has come.
+int ticksToPlay (double audioMs)
+{
+    return int ((std::min (audioMs, longestBlockMs) + latestBlockMs) / refreshMs);
+}
+
 constexpr float hotReadoutDb = -3.0f;
 constexpr float readoutOpacity = 0.7f;
 
@@ -90,19 +99,23 @@ int IOMeter::Indicator::getNeedleFrame() const
 void IOMeter::update()
 {
     const auto heard = measureStepsHeard();
-    update (input, heard);
-    update (output, heard);
+
+    // An offline render hands over its blocks as fast as it can: when the next one comes has nothing to do with how
+    // long the blocks prepared for play.
+    const auto perBlock = processor.isNonRealtime() ? 1 : ticksToPlay (processor.getPreparedBlockSeconds() * 1000.0);
+    update (input, heard, perBlock);
+    update (output, heard, perBlock);
 
     if (const auto opacity = measureOverload(); std::exchange (overloadOpacity, opacity) != opacity)
         repaint();
 }
 
-void IOMeter::update (Indicator& indicator, int heard)
+void IOMeter::update (Indicator& indicator, int heard, int perBlock)
 {
     const auto oldFrame = indicator.getNeedleFrame();
     const auto oldReadout = indicator.movement.getReadout();
 
-    indicator.movement.step (indicator.getLevel(), heard);
+    indicator.movement.step (indicator.getLevel(), heard, perBlock);
 
     if (indicator.getNeedleFrame() != oldFrame)
         repaint (needleArea.getSmallestIntegerContainer());
@@ -111,14 +124,11 @@ void IOMeter::update (Indicator& indicator, int heard)
         repaint (indicator.readoutArea);
 }
 
-// The audio that has come since the last tick plays for so many ticks, and a tick more, as the next block may be late.
+// The audio that has come since the last tick plays out within so many ticks, and the next block comes.
 int IOMeter::measureStepsHeard()
 {
     if (const auto played = processor.getPlayedSeconds(); played != secondsPlayed)
-    {
-        const auto heardMs = std::min ((played - std::exchange (secondsPlayed, played)) * 1000.0, longestBlockMs);
-        lastStepsHeard = int (heardMs / refreshMs) + 1;
-    }
+        lastStepsHeard = ticksToPlay ((played - std::exchange (secondsPlayed, played)) * 1000.0);
 
     return lastStepsHeard;
 }

@@ -41,7 +41,7 @@ private:
     };
 
     void update();
-    void update (Indicator&, int heard);
+    void update (Indicator&, int heard, int perBlock);
     int measureStepsHeard();
     float measureOverload() const;
     static void drawReadout (juce::Graphics&, const Indicator&);

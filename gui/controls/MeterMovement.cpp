@@ -28,14 +28,14 @@ MeterMovement::MeterMovement (int readoutHoldMs, int stepMs) : waits (stepMs), h
     readout.reset (stepsPerFall);
 }
 
-void MeterMovement::step (std::optional<float> rmsDb, int stepsHeard)
+void MeterMovement::step (std::optional<float> rmsDb, int stepsHeard, int stepsPerBlock)
 {
     if (rmsDb.has_value())
     {
         lastRmsDb = *rmsDb;
         waits.blockCame();
     }
-    else if (! waits.stepWithoutBlock (stepsHeard))
+    else if (! waits.stepWithoutBlock (stepsHeard, stepsPerBlock))
     {
         lastRmsDb = floorDb;
     }
@@ -88,7 +88,7 @@ void MeterMovement::BlockWaits::blockCame()
     stepsWithoutBlock = 0;
 }
 
-bool MeterMovement::BlockWaits::stepWithoutBlock (int stepsHeard)
+bool MeterMovement::BlockWaits::stepWithoutBlock (int stepsHeard, int stepsPerBlock)
 {
     countStep();
 
@@ -104,9 +104,10 @@ bool MeterMovement::BlockWaits::stepWithoutBlock (int stepsHeard)
     }
 
     // Until a wait has ended, the first one may be as long as any. A block may always come a step late, as when the
-    // host's thread is held up once, without the needle dipping.
+    // host's thread is held up once, without the needle dipping; and as late as the longest block that the host
+    // prepared for, which it may send at any time, or in one handover of shorter ones, when its load grows.
     const auto expectedWait = std::max (longestInSpans[0], longestInSpans[1]);
-    const auto learnedWait = expectedWait >= 0 ? std::max (expectedWait, 1) : longestWait;
+    const auto learnedWait = expectedWait >= 0 ? std::max ({ expectedWait, stepsPerBlock, 1 }) : longestWait;
 
     // Nor does a host call again later than the audio that it gave last has played, unless it has stopped: a pause
     // in playing, or a single block, is no wait for the next one.

@@ -24,12 +24,15 @@ public:
     /** Takes the highest RMS level since the last step, in dB, or nothing if no block has come since.
 
         A host's blocks can come further apart than the steps, so without one the last level stands while the next
-        block may still be due: for as many steps as have lately passed between two blocks, but no longer than the
-        audio that came last plays. After that the host has stopped sending blocks, and the floor is read.
+        block may still be due: for as many steps as have lately passed between two blocks, or as the longest block
+        that the host prepared for takes to come, whichever is more, but no longer than the audio that came last takes
+        to play out. After that the host has stopped sending blocks, and the floor is read.
 
-        @param stepsHeard  how many steps the audio that came last plays, rounded up; as long as any block, unless told
+        @param stepsHeard     how many steps may pass before the audio that came last has played and the next block
+                              has come, however late; as many as any block takes, unless told
+        @param stepsPerBlock  the same for the longest block that the host prepared for; a step, unless told
     */
-    void step (std::optional<float> rmsDb, int stepsHeard = std::numeric_limits<int>::max());
+    void step (std::optional<float> rmsDb, int stepsHeard = std::numeric_limits<int>::max(), int stepsPerBlock = 1);
 
     /** The latest level in dB, raised so that a full-scale sine reads 0. */
     float getLevel() const noexcept { return level; }
@@ -49,7 +52,7 @@ private:
         void blockCame();
 
         /** Returns whether the next block may still be due. */
-        bool stepWithoutBlock (int stepsHeard);
+        bool stepWithoutBlock (int stepsHeard, int stepsPerBlock);
 
     private:
         void countStep();

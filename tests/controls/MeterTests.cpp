@@ -263,12 +263,21 @@ struct BlockPattern
 {
     double sampleRate;
     int preparedSize, blockSize, blocksAtOnce, jitterMs;
+
+    // When set, only the first handover in each span of so many seconds is late, by at least the least lateness.
+    double lateEverySeconds = 0.0;
+    int leastLateMs = 0;
 };
 
 std::ostream& operator<< (std::ostream& out, const BlockPattern& p)
 {
-    return out << p.blocksAtOnce << " x " << p.blockSize << " at " << p.sampleRate << " Hz, prepared " << p.preparedSize
-               << ", up to " << p.jitterMs << " ms late";
+    out << p.blocksAtOnce << " x " << p.blockSize << " at " << p.sampleRate << " Hz, prepared " << p.preparedSize
+        << ", up to " << p.jitterMs << " ms late";
+
+    if (p.lateEverySeconds > 0.0)
+        out << " (at least " << p.leastLateMs << ") once every " << p.lateEverySeconds << " s";
+
+    return out;
 }
 
 /** A host that plays a steady tone in a pattern of blocks. */
@@ -296,17 +305,30 @@ public:
 
     double getLastHandover() const { return lastHandover; }
 
+    /** From the next handover on, as when the host's load changes. */
+    void changeBlocks (int blockSize, int blocksAtOnce)
+    {
+        pattern.blockSize = blockSize;
+        pattern.blocksAtOnce = blocksAtOnce;
+    }
+
 private:
     void scheduleNext()
     {
-        const auto onTime = double (++handovers * pattern.blocksAtOnce * pattern.blockSize) / pattern.sampleRate;
-        due = std::max (due, onTime + random.nextDouble() * pattern.jitterMs / 1000.0);
+        handedOver += pattern.blocksAtOnce * pattern.blockSize;
+        const auto onTime = double (handedOver) / pattern.sampleRate;
+        const auto span = pattern.lateEverySeconds > 0.0 ? int64_t (onTime / pattern.lateEverySeconds) : ++handovers;
+
+        const auto late = std::exchange (lastLateSpan, span) != span
+                              ? (pattern.leastLateMs + random.nextDouble() * (pattern.jitterMs - pattern.leastLateMs))
+                              : 0.0;
+        due = std::max (due, onTime + late / 1000.0);
     }
 
-    const BlockPattern pattern;
+    BlockPattern pattern;
     ToneHost tone;
     juce::Random random { 1 };
-    int64_t handovers = 0;
+    int64_t handovers = 0, handedOver = 0, lastLateSpan = 0;
     double due = 0.0, lastHandover = 0.0;
 };
 
@@ -382,6 +404,126 @@ TEST_F (Meter, TheNeedleHoldsItsFrameHoweverTheHostSpacesItsBlocks)
     }
 }
 
+/** The black needle on each of its frames, with the red one at rest. */
+std::vector<juce::Image> blackNeedlePictures()
+{
+    std::vector<juce::Image> pictures (size_t (Artwork::getFrameCount (Picture::blackNeedle)));
+
+    for (size_t frame = 0; frame < pictures.size(); ++frame)
+        pictures[frame] = needlesAt (int (frame), 0);
+
+    return pictures;
+}
+
+/** The frames that a needle has shown, against the one that it should hold within a frame. */
+struct FramesShown
+{
+    void add (int frame)
+    {
+        offFrame += std::abs (frame - steady) > 1 ? 1 : 0;
+        lowest = std::min (lowest, frame);
+        highest = std::max (highest, frame);
+    }
+
+    int steady, offFrame = 0, lowest = steady, highest = steady;
+};
+
+// A device buffer under load: a callback now and then comes up to 40 ms late, and the next one makes up for it. Or
+// the host's load grows, and it hands over its blocks otherwise, within what it prepared for.
+TEST_F (Meter, TheNeedleHoldsItsFrameWhenABlockComesLateOrTheHostChangesItsBlocks)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+
+    constexpr int steadyFrame = 49;
+    const auto pictures = blackNeedlePictures();
+
+    // Changes of the blocks that it hands over, from a time on.
+    struct Change
+    {
+        double atSeconds = 1000.0;
+        int blockSize = 0, blocksAtOnce = 0;
+    };
+
+    struct Case
+    {
+        BlockPattern pattern;
+        std::array<Change, 3> changes {};
+    };
+
+    std::vector<Case> cases {
+        { { 44100.0, 2048, 2048, 1, 30, 7.0, 30 } },
+        { { 44100.0, 4096, 4096, 1, 30, 7.0, 30 } },
+        { { 44100.0, 4096, 16, 1, 40, 5.0, 25 } },
+        { { 44100.0, 4096, 512, 1, 0 }, { { { 6.0, 1024, 4 }, { 12.0, 512, 1 }, { 18.0, 1024, 4 } } } },
+        { { 48000.0, 2048, 128, 1, 5 }, { { { 6.0, 2048, 1 }, { 12.0, 256, 8 }, { 18.0, 64, 1 } } } },
+    };
+
+    for (const auto sampleRate : { 44100.0, 48000.0 })
+        for (int blockSize = 16; blockSize <= 16384; blockSize *= 2)
+            cases.push_back ({ { sampleRate, blockSize, blockSize, 1, 40, 5.0, 25 } });
+
+    for (const auto blockSize : { 64, 1024, 4096 })
+        cases.push_back ({ { 44100.0, blockSize, blockSize, 1, 40 } });
+
+    for (const auto& [pattern, changes] : cases)
+    {
+        const auto changing = changes[0].blockSize > 0;
+        PatternHost host (processor, pattern, -20.14f);
+        const auto meter =
+            makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; });
+
+        // For twenty seconds, once the level's window has filled.
+        const auto settlingTicks = int (std::max (3.0, 20.0 * pattern.blockSize / pattern.sampleRate) * 1000 / tickMs);
+        constexpr int countedTicks = 20000 / tickMs;
+        auto nextChange = changes.begin();
+        FramesShown shown { steadyFrame };
+
+        for (int tick = 1; tick <= settlingTicks + countedTicks; ++tick)
+        {
+            const auto now = tick * tickMs / 1000.0;
+
+            for (; nextChange != changes.end() && nextChange->atSeconds <= now; ++nextChange)
+                host.changeBlocks (nextChange->blockSize, nextChange->blocksAtOnce);
+
+            host.playUntil (now);
+            clock.advance (tickMs);
+
+            if (tick > settlingTicks)
+                shown.add (blackFrameShown (*meter, pictures, steadyFrame));
+        }
+
+        EXPECT_EQ (shown.offFrame, 0) << pattern << (changing ? ", changing its blocks" : "") << ": over frames "
+                                      << shown.lowest << " to " << shown.highest;
+    }
+}
+
+// Each preparation starts the level's window afresh, as a host does whenever its settings change, with the editor open.
+TEST_F (Meter, AfterAPreparationTheNeedleRisesNoHigherThanTheLevelThatComesIn)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+
+    constexpr int steadyFrame = 49;
+    const auto pictures = blackNeedlePictures();
+
+    const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); }, [] { return -100.0f; });
+
+    for (const auto& [sampleRate, blockSize] :
+         { std::pair { 44100.0, 512 }, { 48000.0, 64 }, { 44100.0, 4096 }, { 48000.0, 1024 } })
+    {
+        PatternHost host (processor, { sampleRate, blockSize, blockSize, 1, 0 }, -20.14f);
+        int highest = 0;
+
+        for (int tick = 1; tick <= 100; ++tick)
+        {
+            host.playUntil (tick * tickMs / 1000.0);
+            clock.advance (tickMs);
+            highest = std::max (highest, blackFrameShown (*meter, pictures, steadyFrame));
+        }
+
+        EXPECT_LE (highest, steadyFrame) << "prepared for " << blockSize << " at " << sampleRate << " Hz";
+    }
+}
+
 TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPreparedFor)
 {
     setPlain (processor, Param::tape, 1.0f); // to save time
@@ -417,6 +559,52 @@ TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhateverTheHostPre
 
             EXPECT_LE (tick * tickMs / 1000.0 - host.getLastHandover(), 3.0) << pattern;
         }
+    }
+}
+
+// A bounce hands over its blocks as fast as it can, whatever it prepared for, and then stops.
+TEST_F (Meter, TheNeedlesRestAsSoonAfterAnOfflineRenderAsAfterAStop)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
+
+    // Three seconds of playing, and then how long after its last tick the meter takes to rest.
+    const auto secondsToRest = [&] (const std::function<void (int tick)>& playTick)
+    {
+        const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
+                                      [this] { return processor.readAndResetRmsLevel (true, 0); });
+        int ticks = 0;
+
+        for (int tick = 1; tick <= 100; ++tick)
+        {
+            playTick (tick);
+            clock.advance (tickMs);
+        }
+
+        for (; ticks < 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)); ++ticks)
+            clock.advance (tickMs);
+
+        return ticks * tickMs / 1000.0;
+    };
+
+    for (const auto preparedSize : { 512, 65536, 1048576 })
+    {
+        processor.setNonRealtime (false);
+        PatternHost host (processor, { 44100.0, preparedSize, 512, 1, 5 }, -10.0f);
+        const auto afterStop = secondsToRest ([&] (int tick) { host.playUntil (tick * tickMs / 1000.0); });
+
+        // Ten times as fast as it plays.
+        processor.setNonRealtime (true);
+        ToneHost bounce (processor, 44100.0, preparedSize, -10.0f);
+        const auto afterBounce = secondsToRest (
+            [&] (int)
+            {
+                for (int i = 0; i < 26; ++i)
+                    bounce.play (512);
+            });
+
+        EXPECT_LE (afterBounce, afterStop + 0.1) << "prepared for " << preparedSize;
     }
 }
 
