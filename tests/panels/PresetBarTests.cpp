@@ -433,6 +433,42 @@ TEST_F (PresetBar, AProjectReopenedInANewInstanceSavesWhereTheOldOneDid)
     }
 }
 
+TEST_F (PresetBar, APresetThatHasLeftTheFolderIsNotWrittenBackUnderItsOldName)
+{
+    const std::pair<const char*, std::function<void()>> departures[] {
+        { "deleted", [this] { ASSERT_TRUE (preset ("Warm").deleteFile()); } },
+        { "renamed", [this] { ASSERT_TRUE (preset ("Warm").moveFileTo (preset ("Hot"))); } },
+    };
+
+    for (const auto& [what, depart] : departures)
+    {
+        for (const auto reopened : { true, false })
+        {
+            SCOPED_TRACE (juce::String (what) + (reopened ? ", the editor reopened" : ", the editor left open"));
+            preset ("Hot").deleteFile();
+            addPreset ("Warm", warmDb);
+            bar.reset();
+            open();
+            pick (2);
+            ASSERT_EQ (list().getText(), "Warm");
+            depart();
+
+            if (reopened)
+            {
+                bar.reset();
+                open();
+            }
+
+            edit();
+            clickSave();
+            EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+            EXPECT_FALSE (preset ("Warm").exists());
+        }
+    }
+
+    EXPECT_EQ (gainIn (preset ("Hot")), warmDb);
+}
+
 // With hundreds of presets, listing and tidying the folder on every compare switch would stall the editor.
 TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChanges)
 {
