@@ -51,6 +51,7 @@ void editPresetFiles (const PresetList&, const PresetEdit&);
 class FolderWatch
 {
 public:
+    /** Before the folder is listed, so that a change made while it is listed, or later, counts as one. */
     void look (const juce::File& folder);
     bool hasChanged (const juce::File& folder) const;
 

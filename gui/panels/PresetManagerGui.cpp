@@ -104,6 +104,7 @@ void PresetManagerGui::startChangeWatcher()
 // The bar makes its own selections without a notification, so that only the user's choice can load a preset.
 void PresetManagerGui::refreshPresetList()
 {
+    folderWatch.look (processor.presetsFolder);
     listPresets (listPresetFiles());
     fillList();
 }
@@ -116,16 +117,17 @@ PresetList PresetManagerGui::listPresetFiles() const
 void PresetManagerGui::listPresets (const PresetList& files)
 {
     presetPaths = writePresetNames (writePresetIndices (files));
-
-    // After our own tidying, which may have touched the folder.
-    folderWatch.look (processor.presetsFolder);
 }
 
-// A file saved over, by us or by another instance, changes the folder's time but leaves the list as it was.
+// A file saved over, by us or by another instance, changes the folder's time but leaves the list as it was. The time is
+// read before the folder is listed, so that whatever another instance saves while we list or tidy, however long the
+// tidy waits for the lock, shows as a newer time at the next look.
 bool PresetManagerGui::followFolder()
 {
     if (! folderWatch.hasChanged (processor.presetsFolder))
         return false;
+
+    folderWatch.look (processor.presetsFolder);
 
     if (const auto files = listPresetFiles(); files != presetPaths)
     {
@@ -133,7 +135,6 @@ bool PresetManagerGui::followFolder()
         return true;
     }
 
-    folderWatch.look (processor.presetsFolder);
     return false;
 }
 

@@ -6,6 +6,12 @@
 #include "tests/support/SteppedClock.h"
 #include "tests/support/VirtualWindow.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 namespace
 {
 /** The folder holds Default, Bright and Warm, which differ in their input gain. */
@@ -527,6 +533,70 @@ TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChang
     ASSERT_TRUE (folder.setLastModificationTime (juce::Time::getCurrentTime()));
     replaceState (saveState (processor));
     EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Stale");
+}
+
+// Another host can save while the bar tidies the folder, and a tidy can take seconds while another host holds the lock.
+// Here a preset file that another host is still writing holds the tidy up: the bar cannot read it before that host lets
+// go, and the host saves a preset meanwhile. By the time the tidy is done, that save lies seconds back.
+TEST_F (PresetBar, APresetSavedWhileTheBarTidiesIsListedAtTheNextLook)
+{
+    const auto& folder = processor.presetsFolder;
+    const auto now = juce::Time::getCurrentTime();
+    const auto slow = preset ("Slow").getFullPathName();
+    setPlain (processor, Param::input, 1.0f);
+    processor.setExtraSetting ("Added", SettingKey::presetName);
+    const auto added = saveState (processor);
+
+    const auto replaceState = [&]
+    {
+        processor.setStateInformation (added.getData(), int (added.getSize()));
+        bar->followState();
+    };
+
+    ASSERT_TRUE (folder.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+    bar.reset();
+    open();
+    ASSERT_EQ (mkfifo (slow.toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (folder.setLastModificationTime (now - juce::RelativeTime::minutes (30)));
+
+    // The bar reads each file twice as it tidies: once for the index, once for the name.
+    auto otherHost = std::async (std::launch::async,
+                                 [&]
+                                 {
+                                     for (int read = 0; read < 2; ++read)
+                                     {
+                                         const int writer = ::open (slow.toRawUTF8(), O_WRONLY);
+
+                                         if (read == 0)
+                                             EXPECT_TRUE (savePresetData (folder, preset ("Added"), added));
+                                         else
+                                             EXPECT_TRUE (juce::File (slow).deleteFile());
+
+                                         folder.setLastModificationTime (now - juce::RelativeTime::seconds (10));
+                                         ::close (writer);
+                                     }
+                                 });
+
+    replaceState();
+
+    // Should the bar not read the file as often, the host is let go all the same.
+    while (otherHost.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+        if (const int reader = ::open (slow.toRawUTF8(), O_RDONLY | O_NONBLOCK); reader >= 0)
+            ::close (reader);
+
+    replaceState();
+    juce::StringArray items;
+
+    for (int item = 0; item < list().getNumItems(); ++item)
+        items.add (list().getItemText (item));
+
+    EXPECT_EQ (items.joinIntoString (", "), "Default, Added, Bright, Warm");
+    EXPECT_EQ (list().getSelectedId(), 2);
+
+    setPlain (processor, Param::input, -2.0f);
+    clickSave();
+    EXPECT_EQ (answerBox ("OK"), "no box");
+    EXPECT_EQ (gainIn (preset ("Added")), -2.0f);
 }
 
 // A preset handed to someone else must not tell them the folders, or the name, of the one who saved it.
