@@ -160,9 +160,23 @@ void PresetManagerGui::fillList()
         selectStoredIndex();
 }
 
+// The name outranks the index, which goes stale whenever presets before it are added or removed from outside: it may
+// then lie past the end of the list.
 void PresetManagerGui::selectStoredIndex()
 {
     presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex), juce::dontSendNotification);
+
+    if (const auto name = getPresetName(); name.has_value() && presetList.getText() != *name)
+    {
+        for (int item = 0; item < presetList.getNumItems(); ++item)
+        {
+            if (presetList.getItemText (item) == *name)
+            {
+                presetList.setSelectedItemIndex (item, juce::dontSendNotification);
+                break;
+            }
+        }
+    }
 }
 
 void PresetManagerGui::storeSelectedIndex()

@@ -222,6 +222,76 @@ TEST_F (PresetBar, LoadAndSaveActOnTheItemsOwnFileAfterTheFolderHasShifted)
     EXPECT_FALSE (showsRedDot());
 }
 
+// Presets deleted from outside move those after them up the list, past the index that a state stored earlier.
+TEST_F (PresetBar, AStateWhoseIndexLiesPastTheListFindsItsPresetByName)
+{
+    constexpr float zenDb = 6.0f;
+    addPreset ("Zen", zenDb);
+    std::unique_ptr<PluginProcessor> reopened;
+    juce::MemoryBlock withWarm;
+
+    const std::pair<const char*, std::function<PluginProcessor&()>> replacements[] {
+        { "a project reopened in a new instance",
+          [&]() -> PluginProcessor&
+          {
+              bar.reset();
+              reopened = std::make_unique<PluginProcessor> (documents.get());
+              reopened->setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              open (*reopened);
+              return *reopened;
+          } },
+        { "the compare switch, to the slot that holds Warm",
+          [&]() -> PluginProcessor&
+          {
+              processor.getStateInformation (processor.compareStateA);
+              processor.compareSlot = 1;
+              processor.setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              bar->followState();
+              return processor;
+          } },
+        { "the host's restore",
+          [&]() -> PluginProcessor&
+          {
+              processor.setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              bar->followState();
+              return processor;
+          } },
+    };
+
+    for (const auto& [what, replaceState] : replacements)
+    {
+        SCOPED_TRACE (what);
+        addPreset ("Airy", 1.0f);
+        addPreset ("Bright", brightDb);
+        addPreset ("Warm", warmDb);
+        bar.reset();
+        open();
+        pick (3);
+        ASSERT_EQ (list().getText(), "Warm");
+        withWarm = saveState (processor);
+        processor.compareStateB = withWarm;
+        pick (0);
+
+        ASSERT_TRUE (preset ("Airy").deleteFile() && preset ("Bright").deleteFile());
+        auto& live = replaceState();
+        EXPECT_EQ (list().getText(), "Warm");
+        EXPECT_EQ (list().getSelectedId(), 2);
+
+        setPlain (live, Param::input, editDb);
+        clickSave();
+        EXPECT_EQ (answerBox ("OK"), "no box");
+        EXPECT_EQ (gainIn (preset ("Warm")), editDb);
+
+        clickNext();
+        EXPECT_EQ (list().getText(), "Zen");
+        EXPECT_EQ (std::round (getPlain (live, Param::input)), zenDb);
+
+        bar.reset();
+        reopened.reset();
+        open();
+    }
+}
+
 TEST_F (PresetBar, AFileCopiedOverAnotherIsSavedUnderItsNewName)
 {
     preset ("Warm").copyFileTo (preset ("Bright"));
