@@ -78,8 +78,20 @@ private:
     juce::uint32 stateLoadsShown = 0;
     bool redDotShown = false;
 
+    /** Runs a function before it opens. */
+    struct PresetBox final : juce::ComboBox
+    {
+        void showPopup() override
+        {
+            onOpen();
+            juce::ComboBox::showPopup();
+        }
+
+        std::function<void()> onOpen;
+    };
+
     ComboBoxLAF presetListLookAndFeel;
-    juce::ComboBox presetList;
+    PresetBox presetList;
     IconButton saveButton { LAFs::ButtonLAF (LAFs::ButtonImage::save) };
     IconButton saveAsButton { LAFs::ButtonLAF (LAFs::ButtonImage::saveAs) };
     IconButton previousButton { LAFs::ButtonLAF (LAFs::ButtonImage::previous) };

@@ -92,19 +92,26 @@ protected:
         return dynamic_cast<juce::ComboBox&> (*bar->getComponentAt (112, 10)->getParentComponent());
     }
 
-    /** Opens the list, and picks an item with the keys. */
-    void pick (int position)
+    /** Opens the list, and draws it. */
+    juce::Component& openList()
     {
         list().showPopup();
         auto& menu = *juce::Component::getCurrentlyModalComponent();
         snapshot (menu);
+        return menu;
+    }
 
+    /** Picks an item of the open list with the keys. */
+    static void choose (juce::Component& menu, int position)
+    {
         for (int i = 0; i <= position; ++i)
             menu.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
 
         menu.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         settle();
     }
+
+    void pick (int position) { choose (openList(), position); }
 
     /** Lets the bar's timers and the processor's change watcher come round. */
     void wait()
@@ -190,6 +197,27 @@ TEST_F (PresetBar, PickingLoadsAndPickingAgainReverts)
     // The panels stay as they were, whatever the preset holds.
     EXPECT_FALSE (decodeSwitch (processor.getExtraSetting (SettingKey::deckOpen), true));
     EXPECT_FALSE (decodeSwitch (processor.getExtraSetting (SettingKey::lowerBarOpen), false));
+}
+
+// A compare switch can come just before the list is opened, with no poll of the bar between them; the poll may then
+// come while the list is open.
+TEST_F (PresetBar, TheListOpensOnThePresetThatIsLiveAndLoadsTheOnePicked)
+{
+    pick (2);
+
+    // Slot B holds Default, as the instance started.
+    processor.getStateInformation (processor.compareStateA);
+    processor.compareSlot = 1;
+    processor.setStateInformation (processor.compareStateB.getData(), int (processor.compareStateB.getSize()));
+    setPlain (processor, Param::input, editDb);
+
+    auto& menu = openList();
+    EXPECT_EQ (list().getSelectedId(), 1);
+
+    bar->followState();
+    choose (menu, 0);
+    EXPECT_EQ (list().getText(), "Default");
+    EXPECT_EQ (gain(), gainIn (preset ("Default")));
 }
 
 TEST_F (PresetBar, ReopeningFindsThePresetByNameAndKeepsTheEdits)
