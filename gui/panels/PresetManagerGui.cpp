@@ -12,6 +12,24 @@ constexpr int redDotRefreshMs = 500;
 constexpr int watcherDelayMs = 1000;
 
 constexpr int listWidth = 250; // in doubled design units
+
+/** Picking an item of the open list. */
+class Pick final : public juce::PopupMenu::CustomCallback
+{
+public:
+    explicit Pick (std::function<void()> toCall) : onPick (std::move (toCall)) {}
+
+    bool menuItemTriggered() override
+    {
+        juce::MessageManager::callAsync (onPick);
+
+        // The box would select the item that bears the same number now, which the list may have given another preset.
+        return false;
+    }
+
+private:
+    std::function<void()> onPick;
+};
 } // namespace
 
 PresetManagerGui::PresetManagerGui (PluginProcessor& owner)
@@ -157,6 +175,8 @@ void PresetManagerGui::fillList()
     for (const auto& file : presetPaths)
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
+    makeItemsPick();
+
     if (! isElsewhere)
         selectStoredIndex();
 }
@@ -198,17 +218,20 @@ void PresetManagerGui::showPresetName()
     storeSelectedIndex();
 }
 
-// A combo box says nothing when its selected item is picked again, but it does run that item's action.
-void PresetManagerGui::makeSelectedItemReload()
+// An open list is a copy of the items as they were when it opened, which the bar may fill again before the user picks
+// one. Each item stands for the file that it was filled from, and loads it, also when it is the one selected.
+void PresetManagerGui::makeItemsPick()
 {
-    const std::function<void()> reload = [bar = SafePointer (this)]
-    {
-        if (bar != nullptr)
-            bar->comboBoxChanged();
-    };
-
     for (juce::PopupMenu::MenuItemIterator items (*presetList.getRootMenu()); items.next();)
-        items.getItem().action = items.getItem().itemID == presetList.getSelectedId() ? reload : nullptr;
+    {
+        auto& item = items.getItem();
+        item.customCallback = new Pick (
+            [bar = SafePointer (this), file = presetPaths[item.itemID - 1]]
+            {
+                if (bar != nullptr)
+                    bar->pick (file);
+            });
+    }
 }
 
 std::optional<juce::String> PresetManagerGui::getPresetName() const
@@ -224,6 +247,17 @@ void PresetManagerGui::setPresetName (const juce::String& name)
 }
 
 //======================================================================================================================
+void PresetManagerGui::pick (const juce::File& file)
+{
+    followState();
+
+    if (const auto index = presetPaths.indexOf (file); index >= 0)
+    {
+        presetList.setSelectedItemIndex (index, juce::dontSendNotification);
+        comboBoxChanged();
+    }
+}
+
 void PresetManagerGui::step (int direction)
 {
     followState();
@@ -251,8 +285,6 @@ void PresetManagerGui::followSelection (bool mayLoad)
 
         showPresetName();
     }
-
-    makeSelectedItemReload();
 }
 
 // Every click of the bar acts on the state that is live, whatever has replaced it since the last poll. The presets are
@@ -274,8 +306,6 @@ void PresetManagerGui::followState()
 
     if (presetList.getSelectedItemIndex() >= 0)
         showPresetName();
-
-    makeSelectedItemReload();
 }
 
 void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& file)
@@ -392,7 +422,6 @@ void PresetManagerGui::completeSaveAs (const juce::File& file)
     }
 
     showPresetName();
-    makeSelectedItemReload();
 }
 
 bool PresetManagerGui::write (const juce::File& file)

@@ -55,10 +55,11 @@ private:
     juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
     void storeSelectedIndex();
     void showPresetName();
-    void makeSelectedItemReload();
+    void makeItemsPick();
     std::optional<juce::String> getPresetName() const;
     void setPresetName (const juce::String&);
 
+    void pick (const juce::File&);
     void step (int direction);
     void comboBoxChanged();
     void followSelection (bool mayLoad);

@@ -220,6 +220,38 @@ TEST_F (PresetBar, TheListOpensOnThePresetThatIsLiveAndLoadsTheOnePicked)
     EXPECT_EQ (gain(), gainIn (preset ("Default")));
 }
 
+TEST_F (PresetBar, AnOpenListThatThePollFillsAgainLoadsTheItemPicked)
+{
+    const std::tuple<const char*, std::function<void()>, int, const char*, float> refills[] {
+        { "another instance saves a preset before Bright", [this] { addPreset ("Airy", 1.0f); }, 1, "Bright",
+          brightDb },
+        { "another instance deletes Bright, before Warm", [this] { preset ("Bright").deleteFile(); }, 2, "Warm",
+          warmDb },
+    };
+
+    for (const auto& [what, changeFolder, position, name, gainDb] : refills)
+    {
+        SCOPED_TRACE (what);
+        auto& menu = openList();
+        changeFolder();
+
+        // The host restores a state, and the bar's poll follows it while the list stays open.
+        const auto state = saveState (processor);
+        processor.setStateInformation (state.getData(), int (state.getSize()));
+        bar->followState();
+
+        choose (menu, position);
+        EXPECT_EQ (list().getText(), name);
+        EXPECT_EQ (gain(), gainDb);
+
+        bar.reset();
+        preset ("Airy").deleteFile();
+        addPreset ("Bright", brightDb);
+        open();
+        pick (0);
+    }
+}
+
 TEST_F (PresetBar, ReopeningFindsThePresetByNameAndKeepsTheEdits)
 {
     pick (2);
