@@ -42,7 +42,8 @@ juce::MemoryBlock withoutPresetPath (const juce::MemoryBlock& state);
 /** Edits the state of the file at a list position, and returns whether that changed it. It may be called twice. */
 using PresetEdit = std::function<bool (juce::XmlElement& state, int index)>;
 
-/** Applies the edit to every file of the list that holds a state. */
+/** Applies the edit to every file of the list that holds a state. A file that it changes is written without the path
+    that an earlier version stored in it. */
 void editPresetFiles (const PresetList&, const PresetEdit&);
 
 /** Tells whether a folder may have gained, lost or renamed a file since it was last looked at, from the time of its
