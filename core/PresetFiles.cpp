@@ -27,6 +27,19 @@ juce::MemoryBlock readWhole (const juce::File& file)
     return file.loadFileAsData (data) ? data : juce::MemoryBlock();
 }
 
+void removePresetPath (juce::XmlElement& state)
+{
+    for (auto* element = state.getFirstChildElement(); element != nullptr;)
+    {
+        auto* next = element->getNextElement();
+
+        if (isSettingElement (*element) && element->compareAttribute (StateTag::id, SettingKey::presetFile, true))
+            state.removeChildElement (element, true);
+
+        element = next;
+    }
+}
+
 SettingUpdate updateSetting (juce::XmlElement& state, const char* key, const juce::String& value)
 {
     return updateSettingElements (
@@ -145,16 +158,7 @@ juce::MemoryBlock withoutPresetPath (const juce::MemoryBlock& state)
     if (xml == nullptr)
         return state;
 
-    for (auto* element = xml->getFirstChildElement(); element != nullptr;)
-    {
-        auto* next = element->getNextElement();
-
-        if (isSettingElement (*element) && element->compareAttribute (StateTag::id, SettingKey::presetFile, true))
-            xml->removeChildElement (element, true);
-
-        element = next;
-    }
-
+    removePresetPath (*xml);
     return writeBinaryState (*xml);
 }
 
@@ -168,7 +172,13 @@ void editPresetFiles (const PresetList& files, const PresetEdit& edit)
     const auto edited = [&] (int index)
     {
         auto state = readBinaryState (readWhole (files[index]));
-        return state != nullptr && edit (*state, index) ? std::move (state) : nullptr;
+
+        if (state == nullptr || ! edit (*state, index))
+            return std::unique_ptr<juce::XmlElement>();
+
+        // What an earlier version wrote of where the preset was saved goes with the first rewrite.
+        removePresetPath (*state);
+        return state;
     };
 
     for (int index = 0; index < files.size(); ++index)

@@ -42,7 +42,8 @@ juce::MemoryBlock withoutPresetPath (const juce::MemoryBlock& state);
 /** Edits the state of the file at a list position, and returns whether that changed it. It may be called twice. */
 using PresetEdit = std::function<bool (juce::XmlElement& state, int index)>;
 
-/** Applies the edit to every file of the list that holds a state. */
+/** Applies the edit to every file of the list that holds a state. A file that it changes is written without the path
+    that an earlier version stored in it. */
 void editPresetFiles (const PresetList&, const PresetEdit&);
 
 /** Tells whether a folder may have gained, lost or renamed a file since it was last looked at, from the time of its
@@ -51,6 +52,7 @@ void editPresetFiles (const PresetList&, const PresetEdit&);
 class FolderWatch
 {
 public:
+    /** Before the folder is listed, so that a change made while it is listed, or later, counts as one. */
     void look (const juce::File& folder);
     bool hasChanged (const juce::File& folder) const;
 

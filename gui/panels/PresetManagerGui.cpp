@@ -12,6 +12,24 @@ constexpr int redDotRefreshMs = 500;
 constexpr int watcherDelayMs = 1000;
 
 constexpr int listWidth = 250; // in doubled design units
+
+/** Picking an item of the open list. */
+class Pick final : public juce::PopupMenu::CustomCallback
+{
+public:
+    explicit Pick (std::function<void()> toCall) : onPick (std::move (toCall)) {}
+
+    bool menuItemTriggered() override
+    {
+        juce::MessageManager::callAsync (onPick);
+
+        // The box would select the item that bears the same number now, which the list may have given another preset.
+        return false;
+    }
+
+private:
+    std::function<void()> onPick;
+};
 } // namespace
 
 PresetManagerGui::PresetManagerGui (PluginProcessor& owner)
@@ -29,6 +47,7 @@ PresetManagerGui::PresetManagerGui (PluginProcessor& owner)
     presetList.setTextWhenNothingSelected ("\t  Default");
     presetList.setJustificationType (juce::Justification::left);
     presetList.onChange = [this] { comboBoxChanged(); };
+    presetList.onOpen = [this] { followState(); }; // so that it opens on the preset that is live
     addAndMakeVisible (presetList);
 
     refreshPresetList();
@@ -104,6 +123,7 @@ void PresetManagerGui::startChangeWatcher()
 // The bar makes its own selections without a notification, so that only the user's choice can load a preset.
 void PresetManagerGui::refreshPresetList()
 {
+    folderWatch.look (processor.presetsFolder);
     listPresets (listPresetFiles());
     fillList();
 }
@@ -116,16 +136,17 @@ PresetList PresetManagerGui::listPresetFiles() const
 void PresetManagerGui::listPresets (const PresetList& files)
 {
     presetPaths = writePresetNames (writePresetIndices (files));
-
-    // After our own tidying, which may have touched the folder.
-    folderWatch.look (processor.presetsFolder);
 }
 
-// A file saved over, by us or by another instance, changes the folder's time but leaves the list as it was.
+// A file saved over, by us or by another instance, changes the folder's time but leaves the list as it was. The time is
+// read before the folder is listed, so that whatever another instance saves while we list or tidy, however long the
+// tidy waits for the lock, shows as a newer time at the next look.
 bool PresetManagerGui::followFolder()
 {
     if (! folderWatch.hasChanged (processor.presetsFolder))
         return false;
+
+    folderWatch.look (processor.presetsFolder);
 
     if (const auto files = listPresetFiles(); files != presetPaths)
     {
@@ -133,7 +154,6 @@ bool PresetManagerGui::followFolder()
         return true;
     }
 
-    folderWatch.look (processor.presetsFolder);
     return false;
 }
 
@@ -155,13 +175,29 @@ void PresetManagerGui::fillList()
     for (const auto& file : presetPaths)
         presetList.addItem (::getPresetName (file), presetList.getNumItems() + 1);
 
+    makeItemsPick();
+
     if (! isElsewhere)
         selectStoredIndex();
 }
 
+// The name outranks the index, which goes stale whenever presets before it are added or removed from outside: it may
+// then lie past the end of the list.
 void PresetManagerGui::selectStoredIndex()
 {
     presetList.setSelectedItemIndex (processor.getExtraSetting (SettingKey::presetIndex), juce::dontSendNotification);
+
+    if (const auto name = getPresetName(); name.has_value() && presetList.getText() != *name)
+    {
+        for (int item = 0; item < presetList.getNumItems(); ++item)
+        {
+            if (presetList.getItemText (item) == *name)
+            {
+                presetList.setSelectedItemIndex (item, juce::dontSendNotification);
+                break;
+            }
+        }
+    }
 }
 
 void PresetManagerGui::storeSelectedIndex()
@@ -182,17 +218,20 @@ void PresetManagerGui::showPresetName()
     storeSelectedIndex();
 }
 
-// A combo box says nothing when its selected item is picked again, but it does run that item's action.
-void PresetManagerGui::makeSelectedItemReload()
+// An open list is a copy of the items as they were when it opened, which the bar may fill again before the user picks
+// one. Each item stands for the file that it was filled from, and loads it, also when it is the one selected.
+void PresetManagerGui::makeItemsPick()
 {
-    const std::function<void()> reload = [bar = SafePointer (this)]
-    {
-        if (bar != nullptr)
-            bar->comboBoxChanged();
-    };
-
     for (juce::PopupMenu::MenuItemIterator items (*presetList.getRootMenu()); items.next();)
-        items.getItem().action = items.getItem().itemID == presetList.getSelectedId() ? reload : nullptr;
+    {
+        auto& item = items.getItem();
+        item.customCallback = new Pick (
+            [bar = SafePointer (this), file = presetPaths[item.itemID - 1]]
+            {
+                if (bar != nullptr)
+                    bar->pick (file);
+            });
+    }
 }
 
 std::optional<juce::String> PresetManagerGui::getPresetName() const
@@ -208,6 +247,17 @@ void PresetManagerGui::setPresetName (const juce::String& name)
 }
 
 //======================================================================================================================
+void PresetManagerGui::pick (const juce::File& file)
+{
+    followState();
+
+    if (const auto index = presetPaths.indexOf (file); index >= 0)
+    {
+        presetList.setSelectedItemIndex (index, juce::dontSendNotification);
+        comboBoxChanged();
+    }
+}
+
 void PresetManagerGui::step (int direction)
 {
     followState();
@@ -235,8 +285,6 @@ void PresetManagerGui::followSelection (bool mayLoad)
 
         showPresetName();
     }
-
-    makeSelectedItemReload();
 }
 
 // Every click of the bar acts on the state that is live, whatever has replaced it since the last poll. The presets are
@@ -258,8 +306,6 @@ void PresetManagerGui::followState()
 
     if (presetList.getSelectedItemIndex() >= 0)
         showPresetName();
-
-    makeSelectedItemReload();
 }
 
 void PresetManagerGui::load (const juce::MemoryBlock& state, const juce::File& file)
@@ -376,7 +422,6 @@ void PresetManagerGui::completeSaveAs (const juce::File& file)
     }
 
     showPresetName();
-    makeSelectedItemReload();
 }
 
 bool PresetManagerGui::write (const juce::File& file)

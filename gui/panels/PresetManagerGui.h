@@ -55,10 +55,11 @@ private:
     juce::File getSelectedFile() const { return presetPaths[presetList.getSelectedItemIndex()]; }
     void storeSelectedIndex();
     void showPresetName();
-    void makeSelectedItemReload();
+    void makeItemsPick();
     std::optional<juce::String> getPresetName() const;
     void setPresetName (const juce::String&);
 
+    void pick (const juce::File&);
     void step (int direction);
     void comboBoxChanged();
     void followSelection (bool mayLoad);
@@ -78,8 +79,20 @@ private:
     juce::uint32 stateLoadsShown = 0;
     bool redDotShown = false;
 
+    /** Runs a function before it opens. */
+    struct PresetBox final : juce::ComboBox
+    {
+        void showPopup() override
+        {
+            onOpen();
+            juce::ComboBox::showPopup();
+        }
+
+        std::function<void()> onOpen;
+    };
+
     ComboBoxLAF presetListLookAndFeel;
-    juce::ComboBox presetList;
+    PresetBox presetList;
     IconButton saveButton { LAFs::ButtonLAF (LAFs::ButtonImage::save) };
     IconButton saveAsButton { LAFs::ButtonLAF (LAFs::ButtonImage::saveAs) };
     IconButton previousButton { LAFs::ButtonLAF (LAFs::ButtonImage::previous) };

@@ -79,6 +79,35 @@ TEST_F (Housekeeping, DeletesLeftoversAndLeavesAloneWhatItCannotRead)
         EXPECT_EQ (bytesOf (preset (name)), bytes) << name;
 }
 
+// An earlier version wrote into a preset saved elsewhere the place that it was saved in; copied into the folder, it
+// tells whoever it is handed on to where that was, unless a rewrite leaves the place out.
+TEST_F (Housekeeping, ARewriteLeavesOutThePlaceThatAnEarlierVersionStoredInAPreset)
+{
+    const auto path = child ("EXTRA", "bk_v563_presetfile", "/home/someone/Copied.V563Preset");
+
+    const std::pair<const char*, std::function<void()>> rewrites[] {
+        { "a stale index and name, tidied by a new instance",
+          [&]
+          {
+              put ("Copied", stateWith (indexIs ("9") + path + nameIs ("Elsewhere")));
+              constructAnInstance();
+          } },
+        { "a setting of the whole machine, stored in every preset",
+          [&]
+          {
+              put ("Copied", stateWith (indexIs ("1") + path + nameIs ("Copied") + child ("EXTRA", "key", "1")));
+              processor.setSettingInPresets (2, "key");
+          } },
+    };
+
+    for (const auto& [what, rewrite] : rewrites)
+    {
+        rewrite();
+        EXPECT_THAT (textOf ("Copied"), Not (HasSubstr ("bk_v563_presetfile"))) << what;
+        EXPECT_THAT (textOf ("Copied"), HasSubstr (indexIs ("1") + nameIs ("Copied"))) << what;
+    }
+}
+
 TEST_F (Housekeeping, WritesNothingToATidyFolder)
 {
     put ("Drums", stateWith (indexIs ("9") + child ("PARAM", "bk_v563_hissdim_sldr", "0")));

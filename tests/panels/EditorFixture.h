@@ -14,7 +14,8 @@ namespace At
 using Point = juce::Point<int>;
 
 constexpr Point bypass { 17, 13 }, compare { 574, 13 }, compareCopy { 616, 13 }, menu { 767, 13 };
-constexpr Point widener { 80, 13 }, savePreset { 294, 13 }, nextPreset { 461, 13 }, saveSize { 757, 778 };
+constexpr Point widener { 80, 13 }, savePreset { 294, 13 }, presetList { 378, 13 }, nextPreset { 461, 13 };
+constexpr Point saveSize { 757, 778 };
 constexpr Point deckToggle { 397, 366 }, lowBarToggle { 397, 777 };
 constexpr Point input { 280, 535 }, output { 509, 535 }, link { 398, 597 };
 constexpr Point lowShelf { 73, 448 }, highShelf { 145, 448 }, lowBias { 73, 540 }, highBias { 145, 540 };

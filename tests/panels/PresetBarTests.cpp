@@ -6,6 +6,12 @@
 #include "tests/support/SteppedClock.h"
 #include "tests/support/VirtualWindow.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 namespace
 {
 /** The folder holds Default, Bright and Warm, which differ in their input gain. */
@@ -86,19 +92,26 @@ protected:
         return dynamic_cast<juce::ComboBox&> (*bar->getComponentAt (112, 10)->getParentComponent());
     }
 
-    /** Opens the list, and picks an item with the keys. */
-    void pick (int position)
+    /** Opens the list, and draws it. */
+    juce::Component& openList()
     {
         list().showPopup();
         auto& menu = *juce::Component::getCurrentlyModalComponent();
         snapshot (menu);
+        return menu;
+    }
 
+    /** Picks an item of the open list with the keys. */
+    static void choose (juce::Component& menu, int position)
+    {
         for (int i = 0; i <= position; ++i)
             menu.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
 
         menu.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         settle();
     }
+
+    void pick (int position) { choose (openList(), position); }
 
     /** Lets the bar's timers and the processor's change watcher come round. */
     void wait()
@@ -186,6 +199,59 @@ TEST_F (PresetBar, PickingLoadsAndPickingAgainReverts)
     EXPECT_FALSE (decodeSwitch (processor.getExtraSetting (SettingKey::lowerBarOpen), false));
 }
 
+// A compare switch can come just before the list is opened, with no poll of the bar between them; the poll may then
+// come while the list is open.
+TEST_F (PresetBar, TheListOpensOnThePresetThatIsLiveAndLoadsTheOnePicked)
+{
+    pick (2);
+
+    // Slot B holds Default, as the instance started.
+    processor.getStateInformation (processor.compareStateA);
+    processor.compareSlot = 1;
+    processor.setStateInformation (processor.compareStateB.getData(), int (processor.compareStateB.getSize()));
+    setPlain (processor, Param::input, editDb);
+
+    auto& menu = openList();
+    EXPECT_EQ (list().getSelectedId(), 1);
+
+    bar->followState();
+    choose (menu, 0);
+    EXPECT_EQ (list().getText(), "Default");
+    EXPECT_EQ (gain(), gainIn (preset ("Default")));
+}
+
+TEST_F (PresetBar, AnOpenListThatThePollFillsAgainLoadsTheItemPicked)
+{
+    const std::tuple<const char*, std::function<void()>, int, const char*, float> refills[] {
+        { "another instance saves a preset before Bright", [this] { addPreset ("Airy", 1.0f); }, 1, "Bright",
+          brightDb },
+        { "another instance deletes Bright, before Warm", [this] { preset ("Bright").deleteFile(); }, 2, "Warm",
+          warmDb },
+    };
+
+    for (const auto& [what, changeFolder, position, name, gainDb] : refills)
+    {
+        SCOPED_TRACE (what);
+        auto& menu = openList();
+        changeFolder();
+
+        // The host restores a state, and the bar's poll follows it while the list stays open.
+        const auto state = saveState (processor);
+        processor.setStateInformation (state.getData(), int (state.getSize()));
+        bar->followState();
+
+        choose (menu, position);
+        EXPECT_EQ (list().getText(), name);
+        EXPECT_EQ (gain(), gainDb);
+
+        bar.reset();
+        preset ("Airy").deleteFile();
+        addPreset ("Bright", brightDb);
+        open();
+        pick (0);
+    }
+}
+
 TEST_F (PresetBar, ReopeningFindsThePresetByNameAndKeepsTheEdits)
 {
     pick (2);
@@ -214,6 +280,76 @@ TEST_F (PresetBar, LoadAndSaveActOnTheItemsOwnFileAfterTheFolderHasShifted)
     EXPECT_EQ (gainIn (preset ("Airy")), 1.0f);
     EXPECT_EQ (valueIn (preset ("Bright"), SettingKey::redDot), "0");
     EXPECT_FALSE (showsRedDot());
+}
+
+// Presets deleted from outside move those after them up the list, past the index that a state stored earlier.
+TEST_F (PresetBar, AStateWhoseIndexLiesPastTheListFindsItsPresetByName)
+{
+    constexpr float zenDb = 6.0f;
+    addPreset ("Zen", zenDb);
+    std::unique_ptr<PluginProcessor> reopened;
+    juce::MemoryBlock withWarm;
+
+    const std::pair<const char*, std::function<PluginProcessor&()>> replacements[] {
+        { "a project reopened in a new instance",
+          [&]() -> PluginProcessor&
+          {
+              bar.reset();
+              reopened = std::make_unique<PluginProcessor> (documents.get());
+              reopened->setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              open (*reopened);
+              return *reopened;
+          } },
+        { "the compare switch, to the slot that holds Warm",
+          [&]() -> PluginProcessor&
+          {
+              processor.getStateInformation (processor.compareStateA);
+              processor.compareSlot = 1;
+              processor.setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              bar->followState();
+              return processor;
+          } },
+        { "the host's restore",
+          [&]() -> PluginProcessor&
+          {
+              processor.setStateInformation (withWarm.getData(), int (withWarm.getSize()));
+              bar->followState();
+              return processor;
+          } },
+    };
+
+    for (const auto& [what, replaceState] : replacements)
+    {
+        SCOPED_TRACE (what);
+        addPreset ("Airy", 1.0f);
+        addPreset ("Bright", brightDb);
+        addPreset ("Warm", warmDb);
+        bar.reset();
+        open();
+        pick (3);
+        ASSERT_EQ (list().getText(), "Warm");
+        withWarm = saveState (processor);
+        processor.compareStateB = withWarm;
+        pick (0);
+
+        ASSERT_TRUE (preset ("Airy").deleteFile() && preset ("Bright").deleteFile());
+        auto& live = replaceState();
+        EXPECT_EQ (list().getText(), "Warm");
+        EXPECT_EQ (list().getSelectedId(), 2);
+
+        setPlain (live, Param::input, editDb);
+        clickSave();
+        EXPECT_EQ (answerBox ("OK"), "no box");
+        EXPECT_EQ (gainIn (preset ("Warm")), editDb);
+
+        clickNext();
+        EXPECT_EQ (list().getText(), "Zen");
+        EXPECT_EQ (std::round (getPlain (live, Param::input)), zenDb);
+
+        bar.reset();
+        reopened.reset();
+        open();
+    }
 }
 
 TEST_F (PresetBar, AFileCopiedOverAnotherIsSavedUnderItsNewName)
@@ -433,6 +569,42 @@ TEST_F (PresetBar, AProjectReopenedInANewInstanceSavesWhereTheOldOneDid)
     }
 }
 
+TEST_F (PresetBar, APresetThatHasLeftTheFolderIsNotWrittenBackUnderItsOldName)
+{
+    const std::pair<const char*, std::function<void()>> departures[] {
+        { "deleted", [this] { ASSERT_TRUE (preset ("Warm").deleteFile()); } },
+        { "renamed", [this] { ASSERT_TRUE (preset ("Warm").moveFileTo (preset ("Hot"))); } },
+    };
+
+    for (const auto& [what, depart] : departures)
+    {
+        for (const auto reopened : { true, false })
+        {
+            SCOPED_TRACE (juce::String (what) + (reopened ? ", the editor reopened" : ", the editor left open"));
+            preset ("Hot").deleteFile();
+            addPreset ("Warm", warmDb);
+            bar.reset();
+            open();
+            pick (2);
+            ASSERT_EQ (list().getText(), "Warm");
+            depart();
+
+            if (reopened)
+            {
+                bar.reset();
+                open();
+            }
+
+            edit();
+            clickSave();
+            EXPECT_EQ (answerBox ("OK"), "Error whilst saving");
+            EXPECT_FALSE (preset ("Warm").exists());
+        }
+    }
+
+    EXPECT_EQ (gainIn (preset ("Hot")), warmDb);
+}
+
 // With hundreds of presets, listing and tidying the folder on every compare switch would stall the editor.
 TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChanges)
 {
@@ -491,6 +663,70 @@ TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChang
     ASSERT_TRUE (folder.setLastModificationTime (juce::Time::getCurrentTime()));
     replaceState (saveState (processor));
     EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Stale");
+}
+
+// Another host can save while the bar tidies the folder, and a tidy can take seconds while another host holds the lock.
+// Here a preset file that another host is still writing holds the tidy up: the bar cannot read it before that host lets
+// go, and the host saves a preset meanwhile. By the time the tidy is done, that save lies seconds back.
+TEST_F (PresetBar, APresetSavedWhileTheBarTidiesIsListedAtTheNextLook)
+{
+    const auto& folder = processor.presetsFolder;
+    const auto now = juce::Time::getCurrentTime();
+    const auto slow = preset ("Slow").getFullPathName();
+    setPlain (processor, Param::input, 1.0f);
+    processor.setExtraSetting ("Added", SettingKey::presetName);
+    const auto added = saveState (processor);
+
+    const auto replaceState = [&]
+    {
+        processor.setStateInformation (added.getData(), int (added.getSize()));
+        bar->followState();
+    };
+
+    ASSERT_TRUE (folder.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+    bar.reset();
+    open();
+    ASSERT_EQ (mkfifo (slow.toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (folder.setLastModificationTime (now - juce::RelativeTime::minutes (30)));
+
+    // The bar reads each file twice as it tidies: once for the index, once for the name.
+    auto otherHost = std::async (std::launch::async,
+                                 [&]
+                                 {
+                                     for (int read = 0; read < 2; ++read)
+                                     {
+                                         const int writer = ::open (slow.toRawUTF8(), O_WRONLY);
+
+                                         if (read == 0)
+                                             EXPECT_TRUE (savePresetData (folder, preset ("Added"), added));
+                                         else
+                                             EXPECT_TRUE (juce::File (slow).deleteFile());
+
+                                         folder.setLastModificationTime (now - juce::RelativeTime::seconds (10));
+                                         ::close (writer);
+                                     }
+                                 });
+
+    replaceState();
+
+    // Should the bar not read the file as often, the host is let go all the same.
+    while (otherHost.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+        if (const int reader = ::open (slow.toRawUTF8(), O_RDONLY | O_NONBLOCK); reader >= 0)
+            ::close (reader);
+
+    replaceState();
+    juce::StringArray items;
+
+    for (int item = 0; item < list().getNumItems(); ++item)
+        items.add (list().getItemText (item));
+
+    EXPECT_EQ (items.joinIntoString (", "), "Default, Added, Bright, Warm");
+    EXPECT_EQ (list().getSelectedId(), 2);
+
+    setPlain (processor, Param::input, -2.0f);
+    clickSave();
+    EXPECT_EQ (answerBox ("OK"), "no box");
+    EXPECT_EQ (gainIn (preset ("Added")), -2.0f);
 }
 
 // A preset handed to someone else must not tell them the folders, or the name, of the one who saved it.

@@ -221,6 +221,34 @@ TEST_F (Recall, TheButtonsOfThePresetBarActOnTheStateThatIsLiveWhenTheyAreClicke
     EXPECT_EQ (get (Param::input), 2.0f);
 }
 
+// Opened with the mouse, the list shows itself a moment after the click, which may come right after a compare switch.
+TEST_F (Recall, ThePresetListOpensOnThePresetThatIsLive)
+{
+    set (Param::input, 4.0f);
+    savePreset ("Warm");
+    open();
+    click (At::nextPreset);
+    pass (100);
+    ASSERT_EQ (shownPreset(), "Warm");
+
+    // Slot B holds Default, as the instance started.
+    click (At::compare);
+    set (Param::input, -3.0f);
+    click (At::presetList);
+    deliverPendingMessages();
+
+    auto* menu = juce::Component::getCurrentlyModalComponent();
+    ASSERT_NE (menu, nullptr);
+    EXPECT_EQ (findIn<juce::ComboBox> (presetBar())->getSelectedId(), 1);
+
+    snapshot (*menu);
+    menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    menu->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pass (100);
+    EXPECT_EQ (shownPreset(), "Default");
+    EXPECT_EQ (get (Param::input), 0.0f);
+}
+
 TEST_F (Recall, TheLinkFollowsAPreset)
 {
     processor.setExtraSetting (1, SettingKey::link);
