@@ -62,7 +62,6 @@ class Side:
 
     def __init__(self, files=()):
         self.values = {}  # row -> number -> list of values; times in nanoseconds
-        self.units = {}  # row -> the time unit that the benchmark reports in
         self.errors = {}  # row -> message
         self.unread = []
         for file in files:
@@ -89,7 +88,6 @@ class Side:
 
             numbers = self.values.setdefault(row, {})
             unit = entry.get("time_unit", "ns")
-            self.units.setdefault(row, unit)
             for key, value in entry.items():
                 if key in NOT_NUMBERS or isinstance(value, bool) or not isinstance(value, (int, float)):
                     continue
@@ -120,6 +118,13 @@ def ratio(result, base):
     return f"{result / base:.3f}"
 
 
+def time_unit(*sides):
+    """The largest unit in which the longer of the sides' median real times is at least one."""
+    medians = [statistics.median(side["real_time"]) for side in sides if side.get("real_time")]
+    longest = max(medians, default=0.0)
+    return next((unit for unit, scale in reversed(NANOSECONDS.items()) if longest >= scale), "ns")
+
+
 def lines_of(base, result, base_label, result_label):
     """The table's lines, as columns: what is measured, the base, the result, and the ratio of their medians."""
     # Each row that only the base has comes after the one that it follows there.
@@ -137,7 +142,7 @@ def lines_of(base, result, base_label, result_label):
         for side in (result, base):
             numbers += [n for n in side.values.get(row, {}) if n not in numbers]
 
-        unit = result.units.get(row) or base.units.get(row, "ns")
+        unit = time_unit(base.values.get(row, {}), result.values.get(row, {}))
         for number in numbers:
             if number in TIMES:
                 name, scale = f"{TIME_NAMES[number]}, {unit}", NANOSECONDS.get(unit, 1.0)

@@ -77,7 +77,7 @@ class Rows(unittest.TestCase):
                         for real in (1500, 1000, 2000)))
 
         rows = table(base, result)
-        self.assertEqual(rows["a"]["real time, us"], ("3000 (2000..4000)", "1500 (1000..2000)", "0.500"))
+        self.assertEqual(rows["a"]["real time, ms"], ("3.000 (2.000..4.000)", "1.500 (1.000..2.000)", "0.500"))
         self.assertEqual(rows["a"]["% of a core"], ("20.00 (10.00..30.00)", "5.000 (5.000..5.000)", "0.250"))
         self.assertEqual(rows["a"]["x reference"], ("", "1.100 (1.100..1.100)", ""))
 
