@@ -100,7 +100,8 @@ def figure(value):
     """Four significant digits, without an exponent."""
     if value == 0 or not math.isfinite(value):
         return f"{value:g}"
-    decimals = max(0, 3 - math.floor(math.log10(abs(value))))
+    # Rounded first, so that 0.99996 counts as 1.000 and not 1.0000.
+    decimals = max(0, 3 - math.floor(math.log10(abs(float(f"{value:.4g}")))))
     return f"{value:.{decimals}f}"
 
 

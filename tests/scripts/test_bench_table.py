@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 
-from bench_table import Side, lines_of  # noqa: E402
+from bench_table import Side, figure, lines_of  # noqa: E402
 
 
 def entry(name, real=1.0, cpu=1.0, unit="ns", **more):
@@ -98,6 +98,15 @@ class Rows(unittest.TestCase):
             read = Side([whole, half, pathlib.Path(folder, "none.json")])
         self.assertEqual(read.values, {"a": {"real_time": [7.0], "cpu_time": [1.0]}})
         self.assertEqual(len(read.unread), 2)
+
+
+class Figures(unittest.TestCase):
+    def test_four_significant_digits_even_where_rounding_reaches_the_next_power_of_ten(self):
+        cases = [(0.99996, "1.000"), (9.99951, "10.00"), (999.96, "1000"), (0.0012345, "0.001234"),
+                 (123456.0, "123456"), (-0.5, "-0.5000"), (0.0, "0")]
+        for value, text in cases:
+            with self.subTest(value):
+                self.assertEqual(figure(value), text)
 
 
 if __name__ == "__main__":
