@@ -350,6 +350,105 @@ TEST_F (FrameSharing, GivesADisplayOfAnotherScaleRoomWhileTheFirstIsInConstantUs
     EXPECT_LE (store->getBytes(), budget);
 }
 
+TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneOnceTheOthersGo)
+{
+    // What an editor draws on every tick: a reel and three knobs, twice the size on a display at 200 %. At 200 % they
+    // fit but for a little, so that the reel and two knobs are kept.
+    constexpr Picture reel = Picture::takeUpReel456;
+    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
+    constexpr int tickMs = 40, settledMs = 3000;
+    const juce::Rectangle reelArea (151.0f, 85.5f), knobArea (20.0f, 20.0f);
+    const auto budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+
+    // A tick of the displays at these scales. Returns how many of the strips drawn at the last of them the store
+    // turned away.
+    const auto tick = [&] (std::initializer_list<float> scales)
+    {
+        int turnedAway = 0;
+
+        for (const auto scale : scales)
+        {
+            turnedAway = store->find (reel, reelArea * scale, Artwork::getFrameCount (reel), scale) == nullptr;
+
+            for (const auto knob : knobs)
+                if (store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr)
+                    ++turnedAway;
+        }
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    struct Phase
+    {
+        std::initializer_list<float> scales;
+        int ticks;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Phase> before;
+    };
+
+    for (const auto& [what, before] : {
+             Case { "opened alone", {} },
+             Case { "drawn once at 100 % first", { { { 1.0f }, 1 } } },
+             Case { "moved from a display at 100 %", { { { 1.0f }, 30 } } },
+             Case { "beside one at 100 % that closes", { { { 1.0f }, 30 }, { { 1.0f, 2.0f }, 30 } } },
+             Case { "opened first, beside one at 100 % that closes", { { { 2.0f }, 30 }, { { 2.0f, 1.0f }, 30 } } },
+         })
+    {
+        store->setBudget (0);
+        store->setBudget (budget);
+        letTimePass();
+
+        for (const auto& [scales, ticks] : before)
+            for (int i = 0; i < ticks; ++i)
+                tick (scales);
+
+        for (auto ms = 0; ms < settledMs; ms += tickMs)
+            tick ({ 2.0f });
+
+        EXPECT_EQ (tick ({ 2.0f }), 1) << what;
+        EXPECT_EQ (store->getBytes(), bytesFor (reel, reelArea * 2.0f) + 2 * bytesFor (knobs[0], knobArea * 2.0f))
+            << what;
+    }
+}
+
+TEST_F (FrameSharing, KeepsTheFramesOfAStripThatTwoScalesDrawForTheOneThatIsStillDrawn)
+{
+    // A knob twice the size on a plain display, and a small one on a display at 200 %, draw one strip.
+    constexpr auto knob = Picture::blendKnob;
+    const auto frameCount = Artwork::getFrameCount (knob);
+    const juce::Rectangle pixelArea (40.0f, 40.0f);
+    constexpr int tickMs = 40;
+
+    for (const auto first : { 1.0f, 2.0f })
+    {
+        const auto second = 3.0f - first;
+        store->setBudget (0);
+        store->setBudget (FrameStore::defaultBudgetBytes);
+        letTimePass();
+
+        (*store->find (knob, pixelArea, frameCount, first))[0] = juce::Image (juce::Image::ARGB, 40, 40, true);
+
+        for (int i = 0; i < 10; ++i, now += tickMs)
+            for (const auto scale : { first, second })
+                store->find (knob, pixelArea, frameCount, scale);
+
+        // The display drawn first is no longer drawn.
+        for (auto ms = 0; ms <= int (3 * FrameStore::recentMs); ms += tickMs)
+        {
+            const auto* frames = store->find (knob, pixelArea, frameCount, second);
+            ASSERT_NE (frames, nullptr) << first;
+            EXPECT_TRUE ((*frames)[0].isValid()) << first << ", " << ms << " ms later";
+            EXPECT_EQ (store->getBytes(), bytesFor (knob, pixelArea)) << first;
+            now += tickMs;
+        }
+    }
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
