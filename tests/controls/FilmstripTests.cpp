@@ -362,7 +362,7 @@ TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneO
 
     // A tick of the displays at these scales. Returns how many of the strips drawn at the last of them the store
     // turned away.
-    const auto tick = [&] (std::initializer_list<float> scales)
+    const auto tick = [&] (const std::vector<float>& scales)
     {
         int turnedAway = 0;
 
@@ -381,7 +381,7 @@ TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneO
 
     struct Phase
     {
-        std::initializer_list<float> scales;
+        std::vector<float> scales;
         int ticks;
     };
 
