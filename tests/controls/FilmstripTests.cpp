@@ -449,6 +449,50 @@ TEST_F (FrameSharing, KeepsTheFramesOfAStripThatTwoScalesDrawForTheOneThatIsStil
     }
 }
 
+TEST_F (FrameSharing, GivesAThirdScaleItsShareWhenTheOtherTwoFillTheirRoomWithStripsInUse)
+{
+    // Each of three displays draws two knobs of one size on every tick, and the room of one scale holds two.
+    constexpr int tickMs = 40, ticksToSettle = 30;
+    constexpr Picture knobs[3][2] { { Picture::lofiKnob, Picture::modulationKnob },
+                                    { Picture::delayKnob, Picture::blendKnob },
+                                    { Picture::lowKnob, Picture::highKnob } };
+    constexpr float scales[] { 1.0f, 2.0f, 3.0f };
+    const juce::Rectangle knobArea (40.0f, 40.0f);
+    const auto budget = 2 * bytesFor (knobs[0][0], knobArea);
+
+    // Returns how many strips of each display the store turned away.
+    const auto tick = [&] (size_t displays)
+    {
+        std::vector<int> turnedAway (displays);
+
+        for (size_t display = 0; display < displays; ++display)
+            for (const auto knob : knobs[display])
+                if (store->find (knob, knobArea, Artwork::getFrameCount (knob), scales[display]) == nullptr)
+                    ++turnedAway[display];
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    store->setBudget (0);
+    store->setBudget (budget);
+    letTimePass();
+
+    for (int i = 0; i < ticksToSettle; ++i)
+        tick (2);
+
+    EXPECT_EQ (tick (2), (std::vector { 0, 0 }));
+
+    for (int i = 0; i < ticksToSettle; ++i)
+        tick (3);
+
+    // An even share of the room of two is a knob and a third.
+    const auto turnedAway = tick (3);
+    EXPECT_EQ (turnedAway[2], 1);
+    EXPECT_EQ (turnedAway[0] + turnedAway[1], 1);
+    EXPECT_EQ (store->getBytes(), budget * FrameStore::mostScales);
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
