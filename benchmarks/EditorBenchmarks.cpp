@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#if JUCE_LINUX
+#include <unistd.h>
+#endif
+
 namespace
 {
 using Editor = std::unique_ptr<juce::AudioProcessorEditor>;
@@ -76,6 +80,20 @@ void secondEditor (benchmark::State& state)
     Instance other;
     const auto first = other.open();
     measureOpening (state, 0.1);
+}
+
+constexpr auto megabyte = double (1 << 20);
+
+/** What the process holds in memory, in megabytes, where the system tells. */
+double residentMegabytes()
+{
+#if JUCE_LINUX
+    // The second field counts the resident pages.
+    const auto fields = juce::StringArray::fromTokens (juce::File ("/proc/self/statm").loadFileAsString(), false);
+    return fields.size() > 1 ? double (fields[1].getLargeIntValue() * sysconf (_SC_PAGESIZE)) / megabyte : 0.0;
+#else
+    return 0.0;
+#endif
 }
 
 /** Returns the time that has really passed, in seconds. */
@@ -204,6 +222,13 @@ public:
         return busy / elapsed;
     }
 
+    /** Closes an editor, and lets the others be drawn for some seconds. */
+    void close (size_t editor, int milliseconds)
+    {
+        editors[editor].reset();
+        runMessageLoop (milliseconds);
+    }
+
     /** Draws every strip of every editor in turn, while all of them stay on the screen. */
     void drawEverything()
     {
@@ -231,7 +256,6 @@ void framesKept (benchmark::State& state, const std::vector<Desk::Opening>& open
     for ([[maybe_unused]] auto round : state)
         desk.drawEverything();
 
-    constexpr auto megabyte = double (1 << 20);
     state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
     state.counters["MB budget"] = double (FrameStore::getShared()->getBudget()) / megabyte;
 }
@@ -247,7 +271,24 @@ void desk (benchmark::State& state, const std::vector<Desk::Opening>& openings)
     {
         const Desk playing (openings);
         state.counters["% of a core"] = 100.0 * playing.measure (measuredSeconds);
-        state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / double (1 << 20);
+        state.counters["MB kept"] = double (FrameStore::getShared()->getBytes()) / megabyte;
+        state.counters["MB resident"] = residentMegabytes();
+    }
+}
+
+/** What the frames kept and the process give back when the last editor of a desk closes, 3 s later. */
+void closing (benchmark::State& state, const std::vector<Desk::Opening>& openings)
+{
+    for ([[maybe_unused]] auto round : state)
+    {
+        Desk playing (openings);
+        const auto kept = double (FrameStore::getShared()->getBytes()) / megabyte;
+        const auto resident = residentMegabytes();
+
+        playing.close (openings.size() - 1, Desk::movedMs);
+        state.counters["MB let go"] = kept - double (FrameStore::getShared()->getBytes()) / megabyte;
+        state.counters["MB given back"] = resident - residentMegabytes();
+        state.counters["MB resident"] = residentMegabytes();
     }
 }
 
@@ -280,6 +321,11 @@ void fiveRounds (benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Iterations (5)->Unit (benchmark::kMillisecond);
 }
+
+void oneDesk (benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations (1)->Unit (benchmark::kSecond);
+}
 } // namespace
 
 BENCHMARK (firstEditor)->Name ("Editor/open first")->UseManualTime()->Apply (fiveRounds);
@@ -299,11 +345,16 @@ BENCHMARK_CAPTURE (framesKept, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.
     ->Name ("Editor/frames kept, 1x, 1.25x, 1.5x and 2x")
     ->Iterations (1);
 
-BENCHMARK_CAPTURE (desk, one, { { 1.0f } })->Name ("Editor/desk, 1x")->Iterations (1)->Unit (benchmark::kSecond);
-BENCHMARK_CAPTURE (desk, twice2x, { { 2.0f }, { 2.0f } })
-    ->Name ("Editor/desk, 2x and 2x")
-    ->Iterations (1)
-    ->Unit (benchmark::kSecond);
+BENCHMARK_CAPTURE (desk, one, { { 1.0f } })->Name ("Editor/desk, 1x")->Apply (oneDesk);
+BENCHMARK_CAPTURE (desk, one2x, { { 2.0f } })->Name ("Editor/desk, 2x")->Apply (oneDesk);
+BENCHMARK_CAPTURE (desk, twice2x, { { 2.0f }, { 2.0f } })->Name ("Editor/desk, 2x and 2x")->Apply (oneDesk);
+BENCHMARK_CAPTURE (desk, oneAnd2x, { { 1.0f }, { 2.0f } })->Name ("Editor/desk, 1x and 2x")->Apply (oneDesk);
+BENCHMARK_CAPTURE (desk, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } })
+    ->Name ("Editor/desk, 1x, 1.25x, 1.5x and 2x")
+    ->Apply (oneDesk);
+BENCHMARK_CAPTURE (closing, twoX, { { 1.0f }, { 2.0f } })
+    ->Name ("Editor/desk, 1x and 2x, the 2x closed")
+    ->Apply (oneDesk);
 BENCHMARK_CAPTURE (deskAgainst, order, { { 2.0f }, { 1.0f } }, { { 1.0f }, { 2.0f } }, 1.1)
     ->Name ("Editor/desk, 2x then 1x, against 1x then 2x")
     ->Iterations (4)

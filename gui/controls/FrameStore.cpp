@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 std::shared_ptr<FrameStore> FrameStore::getShared()
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -19,43 +23,66 @@ std::shared_ptr<FrameStore> FrameStore::getShared()
     return store;
 }
 
+FrameStore::~FrameStore()
+{
+    index.clear();
+    scales.clear();
+    giveBackMemory();
+}
+
 FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pixelArea, int frameCount, float scale)
 {
-    drawnAt (scale);
+    auto& drawn = drawnAt (scale);
     const Key key { picture, pixelArea.getX(), pixelArea.getY(), pixelArea.getWidth(), pixelArea.getHeight() };
 
     if (const auto found = index.find (key); found != index.end())
     {
-        strips.splice (strips.begin(), strips, found->second);
-        found->second->drawnMs = now();
-        return &found->second->frames;
+        const auto strip = found->second;
+        auto& owner = scales.at (strip->scale).strips;
+        owner.splice (owner.begin(), owner, strip);
+        strip->drawnMs = now();
+        strip->lastDrawnAt = scale;
+        return &strip->frames;
     }
 
     const auto size = pixelArea.getSmallestIntegerContainer();
     const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4 * frameCount;
 
-    if (! makeRoom (needed))
+    if (! makeRoom (drawn, needed))
         return nullptr;
 
-    strips.push_front ({ key, Frames (size_t (frameCount)), needed, now() });
-    index.emplace (key, strips.begin());
+    drawn.strips.push_front ({ key, Frames (size_t (frameCount)), needed, now(), scale, scale });
+    index.emplace (key, drawn.strips.begin());
+    drawn.bytes += needed;
     bytes += needed;
-    return &strips.front().frames;
+    return &drawn.strips.front().frames;
 }
 
-bool FrameStore::reserve (juce::int64 frameBytes)
+bool FrameStore::reserve (juce::int64 frameBytes, float scale)
 {
-    if (! makeRoom (frameBytes))
+    auto& drawn = scales[scale];
+
+    if (! makeRoom (drawn, frameBytes))
         return false;
 
+    drawn.bytes += frameBytes;
     bytes += frameBytes;
     return true;
+}
+
+void FrameStore::release (juce::int64 frameBytes, float scale) noexcept
+{
+    if (const auto found = scales.find (scale); found != scales.end())
+        found->second.bytes -= frameBytes;
+
+    bytes -= frameBytes;
 }
 
 void FrameStore::setBudget (juce::int64 budgetBytes)
 {
     budget = std::max (budgetBytes, juce::int64 (0));
     fitBudget();
+    giveBackMemory();
 }
 
 void FrameStore::setClock (Clock newClock)
@@ -63,61 +90,178 @@ void FrameStore::setClock (Clock newClock)
     clock = std::move (newClock);
 }
 
-void FrameStore::drawnAt (float scale)
+FrameStore::Scale& FrameStore::drawnAt (float scale)
 {
-    const auto time = now();
-    scales[scale] = time;
-    const auto scaleCount = scales.size();
+    auto& drawn = scales[scale];
+    drawn.drawnMs = now();
+    drawnScales = 0;
+    auto letGo = false;
 
+    for (auto it = scales.begin(); it != scales.end();)
+    {
+        auto& other = it->second;
+
+        if (isRecent (other.drawnMs))
+        {
+            ++drawnScales;
+            ++it;
+            continue;
+        }
+
+        handOver (other);
+
+        if (! other.strips.empty())
+        {
+            letGoFrom (other, other.strips.begin());
+            letGo = true;
+        }
+
+        // The loose frames stay until their Filmstrips let them go.
+        it = other.bytes == 0 ? scales.erase (it) : std::next (it);
+    }
+
+    if (letGo)
+        giveBackMemory();
+
+    return drawn;
+}
+
+// The strips that another scale drew a moment ago go to it, where it has room for them.
+void FrameStore::handOver (Scale& leaving)
+{
+    for (auto strip = leaving.strips.begin(); strip != leaving.strips.end();)
+    {
+        const auto next = std::next (strip);
+        const auto receiver = scales.find (strip->lastDrawnAt);
+
+        if (isRecent (strip->drawnMs) && receiver != scales.end() && isRecent (receiver->second.drawnMs)
+            && receiver->second.bytes + strip->bytes <= budget)
+        {
+            auto& taker = receiver->second;
+            taker.strips.splice (taker.strips.begin(), leaving.strips, strip);
+            taker.bytes += strip->bytes;
+            leaving.bytes -= strip->bytes;
+            strip->scale = strip->lastDrawnAt;
+        }
+
+        strip = next;
+    }
+}
+
+bool FrameStore::makeRoom (Scale& scale, juce::int64 needed)
+{
+    if (needed > budget)
+        return false;
+
+    if (scale.bytes + needed <= budget && bytes + needed <= getBudget())
+        return true;
+
+    // Nothing goes unless enough can: the strips that would leave are counted before any of them does.
+    prepareCuts();
+    auto& own = *std::ranges::find (cuts, &scale, &Cut::scale);
+
+    // Its own strips in use never leave for it.
+    while (own.kept() + needed > budget)
+    {
+        if (! own.hasMore() || isRecent (std::prev (own.first)->drawnMs))
+            return false;
+
+        own.widen();
+    }
+
+    for (auto kept = bytes - own.bytes; kept + needed > getBudget();)
+    {
+        auto* cut = nextToLeave (&scale, own.kept() + needed);
+
+        if (cut == nullptr)
+            return false;
+
+        kept -= cut->widen();
+    }
+
+    applyCuts();
+    return true;
+}
+
+FrameStore::Cut* FrameStore::nextToLeave (const Scale* newcomer, juce::int64 newcomerBytes)
+{
     // Unsigned, so that the difference holds across the clock's wrapping round.
-    std::erase_if (scales, [time] (const auto& drawn) { return time - drawn.second >= recentMs; });
+    const auto time = now();
+    const auto age = [time] (const Cut& cut) { return time - std::prev (cut.first)->drawnMs; };
 
-    if (scales.size() < scaleCount)
-        fitBudget();
+    // The strip drawn least recently of those no longer in use, whichever scale's it is.
+    Cut* oldest = nullptr;
+
+    for (auto& cut : cuts)
+        if (cut.hasMore() && age (cut) >= recentMs && (oldest == nullptr || age (cut) > age (*oldest)))
+            oldest = &cut;
+
+    if (oldest != nullptr || (newcomer != nullptr && newcomerBytes > getShare()))
+        return oldest;
+
+    // A scale that would still have no more than its share takes from the one that has most above it.
+    Cut* fullest = nullptr;
+
+    for (auto& cut : cuts)
+        if (cut.scale != newcomer && cut.hasMore() && cut.kept() > getShare()
+            && (fullest == nullptr || cut.kept() > fullest->kept()))
+            fullest = &cut;
+
+    return fullest;
+}
+
+void FrameStore::prepareCuts()
+{
+    cuts.clear();
+
+    for (auto& [value, scale] : scales)
+        cuts.push_back ({ &scale, scale.strips.end(), 0 });
+}
+
+void FrameStore::applyCuts()
+{
+    for (const auto& cut : cuts)
+        letGoFrom (*cut.scale, cut.first);
+
+    cuts.clear();
+}
+
+void FrameStore::letGoFrom (Scale& scale, Strips::iterator first)
+{
+    for (auto strip = first; strip != scale.strips.end(); ++strip)
+    {
+        index.erase (strip->key);
+        scale.bytes -= strip->bytes;
+        bytes -= strip->bytes;
+    }
+
+    scale.strips.erase (first, scale.strips.end());
 }
 
 void FrameStore::fitBudget()
 {
-    auto first = strips.end();
+    prepareCuts();
+    auto kept = bytes;
 
     // The loose frames stay until their Filmstrips let them go.
-    for (auto kept = bytes; kept > getBudget() && first != strips.begin(); kept -= first->bytes)
-        --first;
+    for (auto& cut : cuts)
+        while (cut.kept() > budget && cut.hasMore())
+            kept -= cut.widen();
 
-    letGoFrom (first);
+    for (auto* cut = nextToLeave (nullptr, 0); kept > getBudget() && cut != nullptr; cut = nextToLeave (nullptr, 0))
+        kept -= cut->widen();
+
+    applyCuts();
 }
 
-bool FrameStore::makeRoom (juce::int64 needed)
+// The allocator may otherwise hold on to the pages of the frames let go, many as they are. Only once a scale or the
+// budget has given up its room, though: strips that leave for newcomers make room for frames about to be filtered.
+// Windows' heap decommits large free blocks by itself.
+void FrameStore::giveBackMemory()
 {
-    if (needed > getBudget())
-        return false;
-
-    // Nothing goes unless enough can: the strips that would leave are counted before any of them does.
-    const auto time = now();
-    auto first = strips.end();
-
-    for (auto free = getBudget() - bytes; free < needed; free += first->bytes)
-    {
-        // Unsigned, so that the difference holds across the clock's wrapping round.
-        if (first == strips.begin() || time - std::prev (first)->drawnMs < recentMs)
-            return false;
-
-        --first;
-    }
-
-    letGoFrom (first);
-    return true;
-}
-
-void FrameStore::letGoFrom (Strips::iterator first)
-{
-    for (auto strip = first; strip != strips.end(); ++strip)
-    {
-        index.erase (strip->key);
-        bytes -= strip->bytes;
-    }
-
-    strips.erase (first, strips.end());
+#if defined(__GLIBC__)
+    malloc_trim (0);
+#endif
 }
 
 //======================================================================================================================
@@ -129,19 +273,20 @@ LooseFrame& LooseFrame::operator= (const LooseFrame& other) noexcept
     return *this;
 }
 
-bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rectangle<int> size)
+bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rectangle<int> size, float scaleToUse)
 {
-    if (store != nullptr && image.getBounds() == size)
+    if (store != nullptr && image.getBounds() == size && juce::exactlyEqual (scale, scaleToUse))
         return true;
 
     release();
     const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4;
 
-    if (! storeToUse->reserve (needed))
+    if (! storeToUse->reserve (needed, scaleToUse))
         return false;
 
     store = storeToUse;
     bytes = needed;
+    scale = scaleToUse;
     image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
     return true;
 }
@@ -149,7 +294,7 @@ bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rect
 void LooseFrame::release() noexcept
 {
     if (store != nullptr)
-        store->release (std::exchange (bytes, 0));
+        store->release (std::exchange (bytes, 0), scale);
 
     store.reset();
     image = {};

@@ -350,6 +350,149 @@ TEST_F (FrameSharing, GivesADisplayOfAnotherScaleRoomWhileTheFirstIsInConstantUs
     EXPECT_LE (store->getBytes(), budget);
 }
 
+TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneOnceTheOthersGo)
+{
+    // What an editor draws on every tick: a reel and three knobs, twice the size on a display at 200 %. At 200 % they
+    // fit but for a little, so that the reel and two knobs are kept.
+    constexpr Picture reel = Picture::takeUpReel456;
+    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
+    constexpr int tickMs = 40, settledMs = 3000;
+    const juce::Rectangle reelArea (151.0f, 85.5f), knobArea (20.0f, 20.0f);
+    const auto budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+
+    // A tick of the displays at these scales. Returns how many of the strips drawn at the last of them the store
+    // turned away.
+    const auto tick = [&] (const std::vector<float>& scales)
+    {
+        int turnedAway = 0;
+
+        for (const auto scale : scales)
+        {
+            turnedAway = store->find (reel, reelArea * scale, Artwork::getFrameCount (reel), scale) == nullptr;
+
+            for (const auto knob : knobs)
+                if (store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr)
+                    ++turnedAway;
+        }
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    struct Phase
+    {
+        std::vector<float> scales;
+        int ticks;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Phase> before;
+    };
+
+    for (const auto& [what, before] : {
+             Case { "opened alone", {} },
+             Case { "drawn once at 100 % first", { { { 1.0f }, 1 } } },
+             Case { "moved from a display at 100 %", { { { 1.0f }, 30 } } },
+             Case { "beside one at 100 % that closes", { { { 1.0f }, 30 }, { { 1.0f, 2.0f }, 30 } } },
+             Case { "opened first, beside one at 100 % that closes", { { { 2.0f }, 30 }, { { 2.0f, 1.0f }, 30 } } },
+         })
+    {
+        store->setBudget (0);
+        store->setBudget (budget);
+        letTimePass();
+
+        for (const auto& [scales, ticks] : before)
+            for (int i = 0; i < ticks; ++i)
+                tick (scales);
+
+        for (auto ms = 0; ms < settledMs; ms += tickMs)
+            tick ({ 2.0f });
+
+        EXPECT_EQ (tick ({ 2.0f }), 1) << what;
+        EXPECT_EQ (store->getBytes(), bytesFor (reel, reelArea * 2.0f) + 2 * bytesFor (knobs[0], knobArea * 2.0f))
+            << what;
+    }
+}
+
+TEST_F (FrameSharing, KeepsTheFramesOfAStripThatTwoScalesDrawForTheOneThatIsStillDrawn)
+{
+    // A knob twice the size on a plain display, and a small one on a display at 200 %, draw one strip.
+    constexpr auto knob = Picture::blendKnob;
+    const auto frameCount = Artwork::getFrameCount (knob);
+    const juce::Rectangle pixelArea (40.0f, 40.0f);
+    constexpr int tickMs = 40;
+
+    for (const auto first : { 1.0f, 2.0f })
+    {
+        const auto second = 3.0f - first;
+        store->setBudget (0);
+        store->setBudget (FrameStore::defaultBudgetBytes);
+        letTimePass();
+
+        (*store->find (knob, pixelArea, frameCount, first))[0] = juce::Image (juce::Image::ARGB, 40, 40, true);
+
+        for (int i = 0; i < 10; ++i, now += tickMs)
+            for (const auto scale : { first, second })
+                store->find (knob, pixelArea, frameCount, scale);
+
+        // The display drawn first is no longer drawn.
+        for (auto ms = 0; ms <= int (3 * FrameStore::recentMs); ms += tickMs)
+        {
+            const auto* frames = store->find (knob, pixelArea, frameCount, second);
+            ASSERT_NE (frames, nullptr) << first;
+            EXPECT_TRUE ((*frames)[0].isValid()) << first << ", " << ms << " ms later";
+            EXPECT_EQ (store->getBytes(), bytesFor (knob, pixelArea)) << first;
+            now += tickMs;
+        }
+    }
+}
+
+TEST_F (FrameSharing, GivesAThirdScaleItsShareWhenTheOtherTwoFillTheirRoomWithStripsInUse)
+{
+    // Each of three displays draws two knobs of one size on every tick, and the room of one scale holds two.
+    constexpr int tickMs = 40, ticksToSettle = 30;
+    constexpr Picture knobs[3][2] { { Picture::lofiKnob, Picture::modulationKnob },
+                                    { Picture::delayKnob, Picture::blendKnob },
+                                    { Picture::lowKnob, Picture::highKnob } };
+    constexpr float scales[] { 1.0f, 2.0f, 3.0f };
+    const juce::Rectangle knobArea (40.0f, 40.0f);
+    const auto budget = 2 * bytesFor (knobs[0][0], knobArea);
+
+    // Returns how many strips of each display the store turned away.
+    const auto tick = [&] (size_t displays)
+    {
+        std::vector<int> turnedAway (displays);
+
+        for (size_t display = 0; display < displays; ++display)
+            for (const auto knob : knobs[display])
+                if (store->find (knob, knobArea, Artwork::getFrameCount (knob), scales[display]) == nullptr)
+                    ++turnedAway[display];
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    store->setBudget (0);
+    store->setBudget (budget);
+    letTimePass();
+
+    for (int i = 0; i < ticksToSettle; ++i)
+        tick (2);
+
+    EXPECT_EQ (tick (2), (std::vector { 0, 0 }));
+
+    for (int i = 0; i < ticksToSettle; ++i)
+        tick (3);
+
+    // An even share of the room of two is a knob and a third.
+    const auto turnedAway = tick (3);
+    EXPECT_EQ (turnedAway[2], 1);
+    EXPECT_EQ (turnedAway[0] + turnedAway[1], 1);
+    EXPECT_EQ (store->getBytes(), budget * FrameStore::mostScales);
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
