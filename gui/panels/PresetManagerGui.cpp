@@ -47,7 +47,7 @@ PresetManagerGui::PresetManagerGui (PluginProcessor& owner)
     presetList.setTextWhenNothingSelected ("\t  Default");
     presetList.setJustificationType (juce::Justification::left);
     presetList.onChange = [this] { comboBoxChanged(); };
-    presetList.onOpen = [this] { followState(); }; // so that it opens on the preset that is live
+    presetList.beforeUse = [this] { followState(); }; // so that it opens on, or steps from, the preset that is live
     addAndMakeVisible (presetList);
 
     refreshPresetList();

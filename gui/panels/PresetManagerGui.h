@@ -79,16 +79,22 @@ private:
     juce::uint32 stateLoadsShown = 0;
     bool redDotShown = false;
 
-    /** Runs a function before it opens. */
+    /** Runs a function before it opens, or steps on a key. */
     struct PresetBox final : juce::ComboBox
     {
         void showPopup() override
         {
-            onOpen();
+            beforeUse();
             juce::ComboBox::showPopup();
         }
 
-        std::function<void()> onOpen;
+        bool keyPressed (const juce::KeyPress& key) override
+        {
+            beforeUse();
+            return juce::ComboBox::keyPressed (key);
+        }
+
+        std::function<void()> beforeUse;
     };
 
     ComboBoxLAF presetListLookAndFeel;

@@ -6,9 +6,11 @@
 #include "tests/support/SteppedClock.h"
 #include "tests/support/VirtualWindow.h"
 
+#if ! JUCE_WINDOWS
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <future>
 
@@ -218,6 +220,26 @@ TEST_F (PresetBar, TheListOpensOnThePresetThatIsLiveAndLoadsTheOnePicked)
     choose (menu, 0);
     EXPECT_EQ (list().getText(), "Default");
     EXPECT_EQ (gain(), gainIn (preset ("Default")));
+}
+
+// The box keeps the keyboard focus after a click, so its own arrow keys may be the next thing pressed after a switch.
+TEST_F (PresetBar, TheBoxsArrowKeysStepFromThePresetThatIsLive)
+{
+    addPreset ("Zen", 6.0f);
+    bar.reset();
+    open();
+    pick (2);
+    ASSERT_EQ (list().getText(), "Warm");
+
+    // Slot B holds Default, as the instance started.
+    processor.getStateInformation (processor.compareStateA);
+    processor.compareSlot = 1;
+    processor.setStateInformation (processor.compareStateB.getData(), int (processor.compareStateB.getSize()));
+
+    list().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    settle();
+    EXPECT_EQ (list().getText(), "Bright");
+    EXPECT_EQ (gain(), brightDb);
 }
 
 TEST_F (PresetBar, AnOpenListThatThePollFillsAgainLoadsTheItemPicked)
@@ -665,6 +687,7 @@ TEST_F (PresetBar, FollowingAReplacedStateTouchesNoPresetFileUntilTheFolderChang
     EXPECT_EQ (valueIn (preset ("Warm"), SettingKey::presetName), "Stale");
 }
 
+#if ! JUCE_WINDOWS
 // Another host can save while the bar tidies the folder, and a tidy can take seconds while another host holds the lock.
 // Here a preset file that another host is still writing holds the tidy up: the bar cannot read it before that host lets
 // go, and the host saves a preset meanwhile. By the time the tidy is done, that save lies seconds back.
@@ -728,6 +751,7 @@ TEST_F (PresetBar, APresetSavedWhileTheBarTidiesIsListedAtTheNextLook)
     EXPECT_EQ (answerBox ("OK"), "no box");
     EXPECT_EQ (gainIn (preset ("Added")), -2.0f);
 }
+#endif
 
 // A preset handed to someone else must not tell them the folders, or the name, of the one who saved it.
 TEST_F (PresetBar, APresetFileHoldsNoPathButTheInstanceKnowsWhereItLies)
