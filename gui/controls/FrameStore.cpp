@@ -49,7 +49,10 @@ FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pi
     const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4 * frameCount;
 
     if (! makeRoom (drawn, needed))
+    {
+        drawn.starved = drawn.starved || drawnScales > mostScales;
         return nullptr;
+    }
 
     drawn.strips.push_front ({ key, Frames (size_t (frameCount)), needed, now(), scale, scale });
     index.emplace (key, drawn.strips.begin());
@@ -94,7 +97,7 @@ FrameStore::Scale& FrameStore::drawnAt (float scale)
 {
     auto& drawn = scales[scale];
     drawn.drawnMs = now();
-    drawnScales = 0;
+    const auto drawnBefore = std::exchange (drawnScales, 0);
     auto letGo = false;
 
     for (auto it = scales.begin(); it != scales.end();)
@@ -118,6 +121,20 @@ FrameStore::Scale& FrameStore::drawnAt (float scale)
 
         // The loose frames stay until their Filmstrips let them go.
         it = other.bytes == 0 ? scales.erase (it) : std::next (it);
+    }
+
+    // A scale held to its share may have turned strips away that its strips in use now keep out, although it has the
+    // room: it starts afresh, and fills its room in the order in which it draws, as a display opened now would.
+    if (drawnBefore > mostScales && drawnScales < drawnBefore)
+    {
+        for (auto& [value, other] : scales)
+        {
+            if (std::exchange (other.starved, false) && ! other.strips.empty())
+            {
+                letGoFrom (other, other.strips.begin());
+                letGo = true;
+            }
+        }
     }
 
     if (letGo)

@@ -91,6 +91,7 @@ private:
         Strips strips;         // those it brought, the most recently drawn first
         juce::int64 bytes = 0; // theirs, and its loose frames
         juce::uint32 drawnMs = 0;
+        bool starved = false; // it turned a strip away while it was held to its share
     };
 
     /** Where the strips that leave begin, in the list of each scale: all from there to its end leave. */

@@ -551,3 +551,87 @@ TEST_F (FrameSharing, KeepsTheLastFrameOfAStripItTurnsAwayWithinTheSameBudget)
     drawnBy (*second, reelArea, 30);
     EXPECT_EQ (store->getBytes(), knobBytes + reelFrameBytes);
 }
+
+// After any sequence of scales, the displays that stay keep what fresh ones would, 3 s later, however their shares
+// went.
+TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
+{
+    constexpr Picture reel = Picture::takeUpReel456;
+    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
+    constexpr int tickMs = 40, settledMs = 3000;
+    const juce::Rectangle reelArea (151.0f, 85.5f), knobArea (20.0f, 20.0f);
+    const auto budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+    juce::int64 most = 0;
+
+    const auto tick = [&] (const std::vector<float>& scales)
+    {
+        int turnedAway = 0;
+
+        for (const auto scale : scales)
+        {
+            turnedAway += store->find (reel, reelArea * scale, Artwork::getFrameCount (reel), scale) == nullptr;
+
+            for (const auto knob : knobs)
+                turnedAway += store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr;
+
+            most = std::max (most, store->getBytes());
+        }
+
+        now += tickMs;
+        return turnedAway;
+    };
+
+    struct Phase
+    {
+        std::vector<float> scales;
+        int ticks;
+    };
+
+    const auto run = [&] (const std::vector<Phase>& before, const std::vector<float>& after)
+    {
+        store->setBudget (0);
+        store->setBudget (budget);
+        letTimePass();
+        most = 0;
+
+        for (const auto& [scales, ticks] : before)
+            for (int i = 0; i < ticks; ++i)
+                tick (scales);
+
+        for (auto ms = 0; ms < settledMs; ms += tickMs)
+            tick (after);
+
+        return std::pair { tick (after), store->getBytes() };
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Phase> before;
+        std::vector<float> after;
+        juce::uint32 start = 0;
+    };
+
+    for (const auto& [what, before, after, start] : {
+             Case { "1x, 2x, back to 1x", { { { 1.0f }, 30 }, { { 2.0f }, 30 } }, { 1.0f } },
+             Case { "2x, 1x, back to 2x", { { { 2.0f }, 30 }, { { 1.0f }, 30 } }, { 2.0f } },
+             Case { "2x, 1x briefly, back to 2x", { { { 2.0f }, 30 }, { { 1.0f }, 5 } }, { 2.0f } },
+             Case { "1x and 2x, 2x closes", { { { 1.0f, 2.0f }, 30 } }, { 1.0f } },
+             Case { "four scales, then 2x alone", { { { 1.0f, 1.25f, 1.5f, 2.0f }, 30 } }, { 2.0f } },
+             Case { "four scales, then 1x and 2x", { { { 1.0f, 1.25f, 1.5f, 2.0f }, 30 } }, { 1.0f, 2.0f } },
+             Case { "four scales, then 1.5x and 2x", { { { 1.0f, 1.25f, 1.5f, 2.0f }, 30 } }, { 1.5f, 2.0f } },
+             Case { "four scales, then three", { { { 1.0f, 1.25f, 1.5f, 2.0f }, 30 } }, { 1.25f, 1.5f, 2.0f } },
+             Case { "1x then 2x, across the clock's wrap",
+                    { { { 1.0f }, 30 }, { { 1.0f, 2.0f }, 30 } },
+                    { 2.0f },
+                    0xffffffffu - 1500u },
+         })
+    {
+        const auto fresh = run ({}, after);
+        now = start;
+        const auto [away, kept] = run (before, after);
+        EXPECT_EQ (away, fresh.first) << what;
+        EXPECT_EQ (kept, fresh.second) << what << ": " << double (kept) / double (fresh.second);
+        EXPECT_LE (most, 2 * budget) << what;
+    }
+}
