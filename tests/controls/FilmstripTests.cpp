@@ -3,6 +3,7 @@
 #include "gui/controls/Resampling.h"
 #include "tests/controls/Frames.h"
 
+#include <array>
 #include <map>
 
 namespace
@@ -99,6 +100,18 @@ protected:
     }
 
     void letTimePass() { now += 2 * FrameStore::recentMs; }
+
+    /** What an editor draws on every tick: a reel and three knobs, twice the size on a display at 200 %. At 200 % they
+        fit but for a little, so that the reel and two knobs are kept.
+    */
+    struct Desk
+    {
+        static constexpr Picture reel = Picture::takeUpReel456;
+        static constexpr std::array knobs { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
+        static constexpr int tickMs = 40, settledMs = 3000;
+        const juce::Rectangle<float> reelArea { 151.0f, 85.5f }, knobArea { 20.0f, 20.0f };
+        const juce::int64 budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+    };
 
     std::shared_ptr<FrameStore> store = FrameStore::getShared();
     juce::uint32 now = 0;
@@ -352,13 +365,7 @@ TEST_F (FrameSharing, GivesADisplayOfAnotherScaleRoomWhileTheFirstIsInConstantUs
 
 TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneOnceTheOthersGo)
 {
-    // What an editor draws on every tick: a reel and three knobs, twice the size on a display at 200 %. At 200 % they
-    // fit but for a little, so that the reel and two knobs are kept.
-    constexpr Picture reel = Picture::takeUpReel456;
-    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
-    constexpr int tickMs = 40, settledMs = 3000;
-    const juce::Rectangle reelArea (151.0f, 85.5f), knobArea (20.0f, 20.0f);
-    const auto budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+    const Desk desk;
 
     // A tick of the displays at these scales. Returns how many of the strips drawn at the last of them the store
     // turned away.
@@ -368,14 +375,15 @@ TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneO
 
         for (const auto scale : scales)
         {
-            turnedAway = store->find (reel, reelArea * scale, Artwork::getFrameCount (reel), scale) == nullptr;
+            turnedAway =
+                store->find (desk.reel, desk.reelArea * scale, Artwork::getFrameCount (desk.reel), scale) == nullptr;
 
-            for (const auto knob : knobs)
-                if (store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr)
+            for (const auto knob : desk.knobs)
+                if (store->find (knob, desk.knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr)
                     ++turnedAway;
         }
 
-        now += tickMs;
+        now += desk.tickMs;
         return turnedAway;
     };
 
@@ -400,18 +408,19 @@ TEST_F (FrameSharing, KeepsForADisplayThatStaysWhatItWouldKeepForOneOpenedAloneO
          })
     {
         store->setBudget (0);
-        store->setBudget (budget);
+        store->setBudget (desk.budget);
         letTimePass();
 
         for (const auto& [scales, ticks] : before)
             for (int i = 0; i < ticks; ++i)
                 tick (scales);
 
-        for (auto ms = 0; ms < settledMs; ms += tickMs)
+        for (auto ms = 0; ms < desk.settledMs; ms += desk.tickMs)
             tick ({ 2.0f });
 
         EXPECT_EQ (tick ({ 2.0f }), 1) << what;
-        EXPECT_EQ (store->getBytes(), bytesFor (reel, reelArea * 2.0f) + 2 * bytesFor (knobs[0], knobArea * 2.0f))
+        EXPECT_EQ (store->getBytes(),
+                   bytesFor (desk.reel, desk.reelArea * 2.0f) + 2 * bytesFor (desk.knobs[0], desk.knobArea * 2.0f))
             << what;
     }
 }
@@ -556,11 +565,7 @@ TEST_F (FrameSharing, KeepsTheLastFrameOfAStripItTurnsAwayWithinTheSameBudget)
 // went.
 TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
 {
-    constexpr Picture reel = Picture::takeUpReel456;
-    constexpr Picture knobs[] { Picture::lofiKnob, Picture::modulationKnob, Picture::blendKnob };
-    constexpr int tickMs = 40, settledMs = 3000;
-    const juce::Rectangle reelArea (151.0f, 85.5f), knobArea (20.0f, 20.0f);
-    const auto budget = bytesFor (reel, reelArea * 2.0f) + 3 * bytesFor (knobs[0], knobArea * 2.0f) - 1;
+    const Desk desk;
     juce::int64 most = 0;
 
     const auto tick = [&] (const std::vector<float>& scales)
@@ -569,15 +574,17 @@ TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
 
         for (const auto scale : scales)
         {
-            turnedAway += store->find (reel, reelArea * scale, Artwork::getFrameCount (reel), scale) == nullptr;
+            turnedAway +=
+                store->find (desk.reel, desk.reelArea * scale, Artwork::getFrameCount (desk.reel), scale) == nullptr;
 
-            for (const auto knob : knobs)
-                turnedAway += store->find (knob, knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr;
+            for (const auto knob : desk.knobs)
+                turnedAway +=
+                    store->find (knob, desk.knobArea * scale, Artwork::getFrameCount (knob), scale) == nullptr;
 
             most = std::max (most, store->getBytes());
         }
 
-        now += tickMs;
+        now += desk.tickMs;
         return turnedAway;
     };
 
@@ -590,7 +597,7 @@ TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
     const auto run = [&] (const std::vector<Phase>& before, const std::vector<float>& after)
     {
         store->setBudget (0);
-        store->setBudget (budget);
+        store->setBudget (desk.budget);
         letTimePass();
         most = 0;
 
@@ -598,7 +605,7 @@ TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
             for (int i = 0; i < ticks; ++i)
                 tick (scales);
 
-        for (auto ms = 0; ms < settledMs; ms += tickMs)
+        for (auto ms = 0; ms < desk.settledMs; ms += desk.tickMs)
             tick (after);
 
         return std::pair { tick (after), store->getBytes() };
@@ -632,6 +639,6 @@ TEST_F (FrameSharing, SettlesAfterAnySequenceOfScalesAsFreshDisplaysWould)
         const auto [away, kept] = run (before, after);
         EXPECT_EQ (away, fresh.first) << what;
         EXPECT_EQ (kept, fresh.second) << what << ": " << double (kept) / double (fresh.second);
-        EXPECT_LE (most, 2 * budget) << what;
+        EXPECT_LE (most, 2 * desk.budget) << what;
     }
 }
