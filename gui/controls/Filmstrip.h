@@ -30,6 +30,7 @@ public:
     void draw (juce::Graphics&, juce::Rectangle<float> area, int frame = 0, float opacity = 1.0f);
 
 private:
+    juce::Image getFrame (juce::Graphics&, int frame, juce::Rectangle<float> pixelArea, float scale);
     juce::Image getRendered (int frame, juce::Rectangle<float> pixelArea, float scale);
     void render (juce::Image&, int frame, juce::Rectangle<float> pixelArea) const;
 
