@@ -31,13 +31,28 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
     const auto pixelArea = area * scale;
     const auto origin = pixelArea.getSmallestIntegerContainer().getPosition().toFloat();
 
-    const auto image = getRendered (frame, pixelArea - origin, scale);
+    const auto image = getFrame (g, frame, pixelArea - origin, scale);
 
     // The filtering is done. Low quality makes this a copy, even where a scaled display has us start between pixels.
     const juce::Graphics::ScopedSaveState savedState (g);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.setOpacity (std::min (opacity, 1.0f));
     g.drawImageTransformed (image, juce::AffineTransform::translation (origin).scaled (1.0f / scale));
+}
+
+juce::Image Filmstrip::getFrame (juce::Graphics& g, int frame, juce::Rectangle<float> pixelArea, float scale)
+{
+    const auto source = getFrameBounds();
+
+    // Where the screen is drawn from main memory, a frame of the picture's own size is drawn from the picture itself.
+    if (pixelArea == source.toFloat()
+        && dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext()) != nullptr)
+    {
+        loose.release();
+        return strip.getClippedImage (source.withY (frame * source.getHeight()));
+    }
+
+    return getRendered (frame, pixelArea, scale);
 }
 
 juce::Image Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea, float scale)

@@ -9,7 +9,8 @@
     at the same size finds them, so that a turning reel or a swinging needle is filtered only once for all the open
     editors. A strip that the store has no room for keeps only the frame that it drew last, in the same budget. Use one
     Filmstrip for each place in which a picture appears. Only those small images ever reach the graphics card, which
-    could not hold the tallest strips.
+    could not hold the tallest strips. Where the screen is drawn in main memory, a frame that lands on its picture's own
+    pixels (most of them, on a display at 200 %) is drawn from the picture itself, and nothing is kept for it.
 */
 class Filmstrip
 {
@@ -30,6 +31,7 @@ public:
     void draw (juce::Graphics&, juce::Rectangle<float> area, int frame = 0, float opacity = 1.0f);
 
 private:
+    juce::Image getFrame (juce::Graphics&, int frame, juce::Rectangle<float> pixelArea, float scale);
     juce::Image getRendered (int frame, juce::Rectangle<float> pixelArea, float scale);
     void render (juce::Image&, int frame, juce::Rectangle<float> pixelArea) const;
 

@@ -521,6 +521,48 @@ TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
     EXPECT_TRUE (looksLike (drawnAt (2.0f).getClippedImage ({ 8, 6, 512, 512 }), frameOf (Picture::logo)));
 }
 
+// A display at 200 % shows most pictures at their own size, which would otherwise be kept twice, strip by strip.
+TEST_F (FrameSharing, KeepsNothingForAFrameDrawnAtItsPicturesOwnSizeAndDrawsItExactly)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<float> area;
+        float scale;
+        bool isOwnSize;
+    };
+
+    constexpr auto reel = Picture::supplyReel456;
+    const auto size = Filmstrip (reel).getFrameBounds().toFloat();
+
+    for (const auto& [what, area, scale, isOwnSize] : {
+             Case { "on a plain display", size, 1.0f, true },
+             Case { "at half the size on a display at 200 %", (size + juce::Point (97.0f, 110.0f)) / 2.0f, 2.0f, true },
+             Case { "half a pixel along", size.translated (0.5f, 0.0f), 1.0f, false },
+             Case { "a pixel smaller", size.withTrimmedRight (1.0f), 1.0f, false },
+         })
+    {
+        Filmstrip strip (reel);
+        const auto corner = (area * scale).getSmallestIntegerContainer().getPosition();
+
+        for (const auto frame : { 0, 41, 89 })
+        {
+            const auto drawn = drawnBy (strip, area, frame, scale);
+
+            if (isOwnSize)
+            {
+                EXPECT_TRUE (looksLike (drawn.getClippedImage (size.toNearestInt() + corner), frameOf (reel, frame), 0))
+                    << what << ", frame " << frame;
+            }
+        }
+
+        EXPECT_EQ (store->getBytes() == 0, isOwnSize) << what;
+        letTimePass();
+        store->setBudget (0);
+        store->setBudget (FrameStore::defaultBudgetBytes);
+    }
+}
+
 TEST_F (FrameSharing, KeepsTheLastFrameOfAStripItTurnsAwayWithinTheSameBudget)
 {
     // Room for the knob's whole strip and for one frame of the reel, whose whole strip does not fit.
