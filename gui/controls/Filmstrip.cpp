@@ -42,14 +42,12 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
 
 juce::Image Filmstrip::getFrame (juce::Graphics& g, int frame, juce::Rectangle<float> pixelArea, float scale)
 {
-    const auto source = getFrameBounds();
-
     // Where the screen is drawn from main memory, a frame of the picture's own size is drawn from the picture itself.
-    if (pixelArea == source.toFloat()
+    if (pixelArea == getFrameBounds().toFloat()
         && dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext()) != nullptr)
     {
         loose.release();
-        return strip.getClippedImage (source.withY (frame * source.getHeight()));
+        return strip.getClippedImage (getSource (frame));
     }
 
     return getRendered (frame, pixelArea, scale);
@@ -92,8 +90,14 @@ void Filmstrip::render (juce::Image& image, int frame, juce::Rectangle<float> pi
     if (image.getBounds() != size)
         image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
 
-    const auto source = getFrameBounds();
+    const auto source = getSource (frame);
 
-    resample ({ strip, 0, frame * source.getHeight(), source.getWidth(), source.getHeight() },
+    resample ({ strip, source.getX(), source.getY(), source.getWidth(), source.getHeight() },
               { image, juce::Image::BitmapData::writeOnly }, pixelArea);
+}
+
+juce::Rectangle<int> Filmstrip::getSource (int frame) const
+{
+    const auto bounds = getFrameBounds();
+    return bounds.withY (frame * bounds.getHeight());
 }

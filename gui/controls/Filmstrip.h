@@ -34,6 +34,8 @@ private:
     juce::Image getFrame (juce::Graphics&, int frame, juce::Rectangle<float> pixelArea, float scale);
     juce::Image getRendered (int frame, juce::Rectangle<float> pixelArea, float scale);
     void render (juce::Image&, int frame, juce::Rectangle<float> pixelArea) const;
+    /** Where a frame lies in the strip. */
+    juce::Rectangle<int> getSource (int frame) const;
 
     Picture picture;
     juce::Image strip;
