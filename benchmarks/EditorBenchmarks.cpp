@@ -5,6 +5,8 @@
 #include "tests/support/PlayingHost.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #if JUCE_LINUX
@@ -177,6 +179,10 @@ public:
     {
         float scale;
         float movedTo = 0.0f; // the scale of the display to which it is moved, if it is
+        float drawnAt = 0.0f; // the scale at which it is drawn first, if not its own
+        int width = 0;        // of its window, if not the default
+        bool deckOpen = true; // the layout
+        bool lowerBarOpen = false;
     };
 
     explicit Desk (const std::vector<Opening>& openings)
@@ -184,10 +190,22 @@ public:
         for (const auto& opening : openings)
         {
             auto& instance = *instances.emplace_back (std::make_unique<Instance>());
-            setPlain (instance.processor, Param::ips, 1.0f);
-            hosts.push_back (std::make_unique<PlayingHost> (instance.processor, true));
+            auto& processor = instance.processor;
+            setPlain (processor, Param::ips, 1.0f);
+            processor.setExtraSetting (encodeSwitch (opening.deckOpen), SettingKey::deckOpen);
+            processor.setExtraSetting (encodeSwitch (opening.lowerBarOpen), SettingKey::lowerBarOpen);
 
-            auto& editor = editors.emplace_back (instance.open (opening.scale));
+            // The height follows the width and the layout.
+            if (opening.width > 0)
+            {
+                processor.setExtraSetting (opening.width, SettingKey::windowWidth);
+                processor.setExtraSetting (1, SettingKey::windowHeight);
+            }
+
+            hosts.push_back (std::make_unique<PlayingHost> (processor, true));
+
+            auto& editor =
+                editors.emplace_back (instance.open (opening.drawnAt > 0.0f ? opening.drawnAt : opening.scale));
             editor->setScaleFactor (opening.scale);
             editor->addToDesktop (0);
             editor->setVisible (true);
@@ -371,3 +389,49 @@ BENCHMARK_CAPTURE (deskAgainst, movedTo1x, { { 2.0f, 1.0f } }, { { 1.0f } }, 1.1
     ->Name ("Editor/desk, moved from 2x to 1x, against opened at 1x")
     ->Iterations (4)
     ->Unit (benchmark::kSecond);
+
+namespace
+{
+/** One playing editor at the scales and sizes of users' displays: opened there, or drawn at 100 % first, as a window
+    is before the host tells it the display's scale.
+*/
+[[maybe_unused]] const auto aloneRows = []
+{
+    struct Row
+    {
+        std::string name;
+        Desk::Opening opening;
+    };
+
+    std::vector<Row> rows;
+
+    for (const auto scale : { 1.0f, 1.5f, 2.0f, 3.0f })
+        for (const auto width : { 0, 1000 })
+            for (const auto drawnAt : { 0.0f, 1.0f })
+            {
+                if (juce::exactlyEqual (scale, drawnAt))
+                    continue;
+
+                auto name = "Editor/alone, " + std::to_string (juce::roundToInt (scale * 100.0f)) + " %";
+
+                if (width > 0)
+                    name += ", " + std::to_string (width) + " px wide";
+
+                if (drawnAt > 0.0f)
+                    name += ", drawn at 100 % first";
+
+                rows.push_back ({ name, { .scale = scale, .drawnAt = drawnAt, .width = width } });
+            }
+
+    for (const auto& [what, deckOpen, lowerBarOpen] :
+         { std::tuple { "deck closed", false, false }, std::tuple { "lower bar open", true, true },
+           std::tuple { "deck closed, lower bar open", false, true } })
+        rows.push_back ({ std::string ("Editor/alone, 200 %, ") + what,
+                          { .scale = 2.0f, .deckOpen = deckOpen, .lowerBarOpen = lowerBarOpen } });
+
+    for (const auto& [name, opening] : rows)
+        benchmark::RegisterBenchmark (name.c_str(), desk, std::vector { opening })->Apply (oneDesk);
+
+    return rows.size();
+}();
+} // namespace
