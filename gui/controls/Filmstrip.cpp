@@ -70,7 +70,7 @@ juce::Image Filmstrip::getRendered (int frame, juce::Rectangle<float> pixelArea,
         return loose.image;
 
     // With no room even for one frame, it is filtered for this draw alone.
-    if (! loose.keep (store, pixelArea.getSmallestIntegerContainer(), scale))
+    if (! loose.keep (store, picture, pixelArea))
     {
         juce::Image image;
         render (image, frame, pixelArea);

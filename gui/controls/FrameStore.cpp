@@ -1,6 +1,7 @@
 #include "gui/controls/FrameStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -25,67 +26,72 @@ std::shared_ptr<FrameStore> FrameStore::getShared()
 
 FrameStore::~FrameStore()
 {
-    index.clear();
-    scales.clear();
-    giveBackMemory();
+    cancelPendingUpdate();
+    strips.clear();
+    returnFreedPages();
 }
 
 FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pixelArea, int frameCount, float scale)
 {
-    auto& drawn = drawnAt (scale);
-    const Key key { picture, pixelArea.getX(), pixelArea.getY(), pixelArea.getWidth(), pixelArea.getHeight() };
+    const auto drawingScale = scaleKey (scale);
+    drawnAt (drawingScale);
+    const auto key = keyOf (picture, pixelArea);
+    ++draws;
 
-    if (const auto found = index.find (key); found != index.end())
+    if (const auto found = strips.find (key); found != strips.end())
     {
-        const auto strip = found->second;
-        auto& owner = scales.at (strip->scale).strips;
-        owner.splice (owner.begin(), owner, strip);
-        strip->drawnMs = now();
-        strip->lastDrawnAt = scale;
-        return &strip->frames;
+        auto& strip = found->second;
+        count (strip.draws);
+        strip.drawnAt = draws;
+        strip.scale = drawingScale;
+        return &strip.frames;
     }
+
+    const auto wanted = turnedAway.find (key);
+    auto newcomer = wanted != turnedAway.end() ? wanted->second.draws : Draws {};
+    count (newcomer);
 
     const auto size = pixelArea.getSmallestIntegerContainer();
     const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4 * frameCount;
 
-    if (! makeRoom (drawn, needed))
+    if (! makeRoom (needed, { counted (newcomer), frameCount }))
     {
-        drawn.starved = drawn.starved || drawnScales > mostScales;
+        if (wanted != turnedAway.end())
+            wanted->second.draws = newcomer;
+        else if (turnedAway.size() < mostWanted)
+            turnedAway.emplace (key, Wanted { newcomer, frameCount });
+
         return nullptr;
     }
 
-    drawn.strips.push_front ({ key, Frames (size_t (frameCount)), needed, now(), scale, scale });
-    index.emplace (key, drawn.strips.begin());
-    drawn.bytes += needed;
+    if (wanted != turnedAway.end())
+        turnedAway.erase (wanted);
+
     bytes += needed;
-    return &drawn.strips.front().frames;
+    auto& strip =
+        strips.emplace (key, Strip { Frames (size_t (frameCount)), needed, frameCount, newcomer, draws, drawingScale })
+            .first->second;
+    return &strip.frames;
 }
 
-bool FrameStore::reserve (juce::int64 frameBytes, float scale)
+bool FrameStore::reserve (Picture picture, juce::Rectangle<float> pixelArea, juce::int64 frameBytes)
 {
-    auto& drawn = scales[scale];
+    const auto wanted = turnedAway.find (keyOf (picture, pixelArea));
+    const auto worth = wanted != turnedAway.end() ? Worth { counted (wanted->second.draws), wanted->second.frameCount }
+                                                  : Worth { 0, 1 };
 
-    if (! makeRoom (drawn, frameBytes))
+    if (! makeRoom (frameBytes, worth))
         return false;
 
-    drawn.bytes += frameBytes;
     bytes += frameBytes;
     return true;
-}
-
-void FrameStore::release (juce::int64 frameBytes, float scale) noexcept
-{
-    if (const auto found = scales.find (scale); found != scales.end())
-        found->second.bytes -= frameBytes;
-
-    bytes -= frameBytes;
 }
 
 void FrameStore::setBudget (juce::int64 budgetBytes)
 {
     budget = std::max (budgetBytes, juce::int64 (0));
     fitBudget();
-    giveBackMemory();
+    returnMemory();
 }
 
 void FrameStore::setClock (Clock newClock)
@@ -93,188 +99,153 @@ void FrameStore::setClock (Clock newClock)
     clock = std::move (newClock);
 }
 
-FrameStore::Scale& FrameStore::drawnAt (float scale)
+void FrameStore::setMemoryReturn (std::function<void()> newReturn)
 {
-    auto& drawn = scales[scale];
-    drawn.drawnMs = now();
-    const auto drawnBefore = std::exchange (drawnScales, 0);
-    auto letGo = false;
+    returnMemory = newReturn != nullptr ? std::move (newReturn) : returnFreedPages;
+}
+
+FrameStore::Key FrameStore::keyOf (Picture picture, juce::Rectangle<float> pixelArea)
+{
+    return { picture, pixelArea.getX(), pixelArea.getY(), pixelArea.getWidth(), pixelArea.getHeight() };
+}
+
+// Displays differ in steps of a hundredth at the least. A snapshot's scale is worked out from whole pixels, and may
+// be off by less than that: it draws what its display draws.
+int FrameStore::scaleKey (float scale)
+{
+    return int (std::lround (scale * 100.0f));
+}
+
+void FrameStore::drawnAt (int scale)
+{
+    countSeconds();
+    const auto time = now();
+    scales[scale] = time;
+    auto gone = false;
 
     for (auto it = scales.begin(); it != scales.end();)
     {
-        auto& other = it->second;
-
-        if (isRecent (other.drawnMs))
+        // Unsigned, so that the difference holds across the clock's wrapping round.
+        if (time - it->second < recentMs)
         {
-            ++drawnScales;
             ++it;
             continue;
         }
 
-        handOver (other);
+        for (auto strip = strips.begin(); strip != strips.end();)
+            strip = strip->second.scale == it->first ? (bytes -= strip->second.bytes, strips.erase (strip))
+                                                     : std::next (strip);
 
-        if (! other.strips.empty())
-        {
-            letGoFrom (other, other.strips.begin());
-            letGo = true;
-        }
-
-        // The loose frames stay until their Filmstrips let them go.
-        it = other.bytes == 0 ? scales.erase (it) : std::next (it);
+        it = scales.erase (it);
+        gone = true;
     }
 
-    // A scale held to its share may have turned strips away that its strips in use now keep out, although it has the
-    // room: it starts afresh, and fills its room in the order in which it draws, as a display opened now would.
-    if (drawnBefore > mostScales && drawnScales < drawnBefore)
+    // The room of a scale that went goes too, and the allocator may otherwise hold on to the pages of the frames. Not
+    // inside the paint, though, for giving them back locks every arena of the process.
+    if (gone)
     {
-        for (auto& [value, other] : scales)
-        {
-            if (std::exchange (other.starved, false) && ! other.strips.empty())
-            {
-                letGoFrom (other, other.strips.begin());
-                letGo = true;
-            }
-        }
+        fitBudget();
+        triggerAsyncUpdate();
     }
-
-    if (letGo)
-        giveBackMemory();
-
-    return drawn;
 }
 
-// The strips that another scale drew a moment ago go to it, where it has room for them.
-void FrameStore::handOver (Scale& leaving)
+void FrameStore::countSeconds()
 {
-    for (auto strip = leaving.strips.begin(); strip != leaving.strips.end();)
-    {
-        const auto next = std::next (strip);
-        const auto receiver = scales.find (strip->lastDrawnAt);
+    const auto passed = (now() - secondBeganMs) / recentMs;
 
-        if (isRecent (strip->drawnMs) && receiver != scales.end() && isRecent (receiver->second.drawnMs)
-            && receiver->second.bytes + strip->bytes <= budget)
-        {
-            auto& taker = receiver->second;
-            taker.strips.splice (taker.strips.begin(), leaving.strips, strip);
-            taker.bytes += strip->bytes;
-            leaving.bytes -= strip->bytes;
-            strip->scale = strip->lastDrawnAt;
-        }
+    if (passed == 0)
+        return;
 
-        strip = next;
-    }
+    second += passed;
+    secondBeganMs += passed * recentMs;
+
+    // A strip turned away that is no longer drawn is forgotten.
+    std::erase_if (turnedAway, [this] (const auto& entry) { return counted (entry.second.draws) == 0; });
 }
 
-bool FrameStore::makeRoom (Scale& scale, juce::int64 needed)
+juce::uint32 FrameStore::counted (Draws drawn) const noexcept
+{
+    const auto halvings = second - drawn.second;
+    return halvings < 32 ? drawn.count >> halvings : 0;
+}
+
+void FrameStore::count (Draws& drawn) noexcept
+{
+    drawn.count = counted (drawn) + 1;
+    drawn.second = second;
+}
+
+bool FrameStore::makeRoom (juce::int64 needed, Worth newcomer)
 {
     if (needed > budget)
         return false;
 
-    if (scale.bytes + needed <= budget && bytes + needed <= getBudget())
+    auto free = getBudget() - bytes;
+
+    if (needed <= free)
         return true;
 
     // Nothing goes unless enough can: the strips that would leave are counted before any of them does.
-    prepareCuts();
-    auto& own = *std::ranges::find (cuts, &scale, &Cut::scale);
+    rankByWorth();
+    size_t leaving = 0;
 
-    // Its own strips in use never leave for it.
-    while (own.kept() + needed > budget)
+    for (; free < needed; ++leaving)
     {
-        if (! own.hasMore() || isRecent (std::prev (own.first)->drawnMs))
+        if (leaving == ranked.size() || ! newcomer.outweighs (worthOf (ranked[leaving]->second)))
             return false;
 
-        own.widen();
+        free += ranked[leaving]->second.bytes;
     }
 
-    for (auto kept = bytes - own.bytes; kept + needed > getBudget();)
-    {
-        auto* cut = nextToLeave (&scale, own.kept() + needed);
+    for (size_t i = 0; i < leaving; ++i)
+        letGo (ranked[i], true);
 
-        if (cut == nullptr)
-            return false;
-
-        kept -= cut->widen();
-    }
-
-    applyCuts();
+    ranked.clear();
     return true;
 }
 
-FrameStore::Cut* FrameStore::nextToLeave (const Scale* newcomer, juce::int64 newcomerBytes)
+// The least worth first, and of those worth the same, the least recently drawn.
+void FrameStore::rankByWorth()
 {
-    // Unsigned, so that the difference holds across the clock's wrapping round.
-    const auto time = now();
-    const auto age = [time] (const Cut& cut) { return time - std::prev (cut.first)->drawnMs; };
+    ranked.clear();
 
-    // The strip drawn least recently of those no longer in use, whichever scale's it is.
-    Cut* oldest = nullptr;
+    for (auto strip = strips.begin(); strip != strips.end(); ++strip)
+        ranked.push_back (strip);
 
-    for (auto& cut : cuts)
-        if (cut.hasMore() && age (cut) >= recentMs && (oldest == nullptr || age (cut) > age (*oldest)))
-            oldest = &cut;
+    std::ranges::sort (ranked,
+                       [this] (Strips::iterator a, Strips::iterator b)
+                       {
+                           const auto worthA = worthOf (a->second), worthB = worthOf (b->second);
 
-    if (oldest != nullptr || (newcomer != nullptr && newcomerBytes > getShare()))
-        return oldest;
+                           if (worthA < worthB || worthB < worthA)
+                               return worthA < worthB;
 
-    // A scale that would still have no more than its share takes from the one that has most above it.
-    Cut* fullest = nullptr;
-
-    for (auto& cut : cuts)
-        if (cut.scale != newcomer && cut.hasMore() && cut.kept() > getShare()
-            && (fullest == nullptr || cut.kept() > fullest->kept()))
-            fullest = &cut;
-
-    return fullest;
+                           return a->second.drawnAt < b->second.drawnAt;
+                       });
 }
 
-void FrameStore::prepareCuts()
+// One that leaves while it is still drawn goes on being counted, so that it can come back.
+void FrameStore::letGo (Strips::iterator strip, bool countOn)
 {
-    cuts.clear();
+    if (countOn && turnedAway.size() < mostWanted)
+        turnedAway.insert_or_assign (strip->first, Wanted { strip->second.draws, strip->second.frameCount });
 
-    for (auto& [value, scale] : scales)
-        cuts.push_back ({ &scale, scale.strips.end(), 0 });
-}
-
-void FrameStore::applyCuts()
-{
-    for (const auto& cut : cuts)
-        letGoFrom (*cut.scale, cut.first);
-
-    cuts.clear();
-}
-
-void FrameStore::letGoFrom (Scale& scale, Strips::iterator first)
-{
-    for (auto strip = first; strip != scale.strips.end(); ++strip)
-    {
-        index.erase (strip->key);
-        scale.bytes -= strip->bytes;
-        bytes -= strip->bytes;
-    }
-
-    scale.strips.erase (first, scale.strips.end());
+    bytes -= strip->second.bytes;
+    strips.erase (strip);
 }
 
 void FrameStore::fitBudget()
 {
-    prepareCuts();
-    auto kept = bytes;
+    rankByWorth();
 
     // The loose frames stay until their Filmstrips let them go.
-    for (auto& cut : cuts)
-        while (cut.kept() > budget && cut.hasMore())
-            kept -= cut.widen();
+    for (size_t i = 0; i < ranked.size() && bytes > getBudget(); ++i)
+        letGo (ranked[i], true);
 
-    for (auto* cut = nextToLeave (nullptr, 0); kept > getBudget() && cut != nullptr; cut = nextToLeave (nullptr, 0))
-        kept -= cut->widen();
-
-    applyCuts();
+    ranked.clear();
 }
 
-// The allocator may otherwise hold on to the pages of the frames let go, many as they are. Only once a scale or the
-// budget has given up its room, though: strips that leave for newcomers make room for frames about to be filtered.
-// Windows' heap decommits large free blocks by itself.
-void FrameStore::giveBackMemory()
+void FrameStore::returnFreedPages()
 {
 #if defined(__GLIBC__)
     malloc_trim (0);
@@ -290,20 +261,21 @@ LooseFrame& LooseFrame::operator= (const LooseFrame& other) noexcept
     return *this;
 }
 
-bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rectangle<int> size, float scaleToUse)
+bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, Picture picture, juce::Rectangle<float> pixelArea)
 {
-    if (store != nullptr && image.getBounds() == size && juce::exactlyEqual (scale, scaleToUse))
+    const auto size = pixelArea.getSmallestIntegerContainer();
+
+    if (store != nullptr && image.getBounds() == size)
         return true;
 
     release();
     const auto needed = juce::int64 (size.getWidth()) * size.getHeight() * 4;
 
-    if (! storeToUse->reserve (needed, scaleToUse))
+    if (! storeToUse->reserve (picture, pixelArea, needed))
         return false;
 
     store = storeToUse;
     bytes = needed;
-    scale = scaleToUse;
     image = juce::Image (juce::Image::ARGB, size.getWidth(), size.getHeight(), false);
     return true;
 }
@@ -311,7 +283,7 @@ bool LooseFrame::keep (const std::shared_ptr<FrameStore>& storeToUse, juce::Rect
 void LooseFrame::release() noexcept
 {
     if (store != nullptr)
-        store->release (std::exchange (bytes, 0), scale);
+        store->release (std::exchange (bytes, 0));
 
     store.reset();
     image = {};

@@ -2,9 +2,7 @@
 
 #include "gui/controls/Artwork.h"
 
-#include <algorithm>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,20 +12,18 @@
     and so by every open editor.
 
     A strip is kept whole or not at all: admitting one reserves the bytes of all its frames, which are then filtered as
-    they are first drawn. To make room, strips leave whole, the least recently drawn first. A strip drawn a moment ago
-    never leaves for a newcomer of its own scale, which is turned away instead: editors at several sizes would otherwise
-    push each other's reels out on every tick.
+    they are first drawn. The room goes to the frames drawn most often: a strip's worth is how often it was drawn
+    lately for each frame it holds. A newcomer that does not fit takes the room of strips worth less than it, the least
+    worth first, and else is turned away; it goes on being counted, so that a reel that turns on every tick comes in
+    within a few ticks, in place of pictures that were drawn once. The counts halve every second, and a strip worth
+    about as much as another never pushes it out, so that strips drawn equally often keep their places.
 
-    Each display scale drawn a moment ago has room of its own: the budget, and together, for two scales at most, the
-    sum of their budgets. A strip counts in the room of the scale that brought it, and stays there while that scale
-    draws it, whichever other scale draws it too. With more scales than two, each may take what is free, and one that
-    has less than its even share of the whole takes room back from those that have more, even from strips in use, so
-    that the scale that came last is not starved. A scale that is no longer drawn takes its strips with it, but for
-    those that another scale drew a moment ago, which go to that scale's room if they fit; no other strip leaves then,
-    and the memory goes back to the system. The one frame that a Filmstrip keeps of a strip that was turned away counts
-    in the room of its scale (LooseFrame). Message thread only.
+    The room is the budget for each display scale drawn within the last second, two at most. A scale that is no longer
+    drawn takes the strips that it drew last with it, and their memory goes back to the system once the paint is over.
+    The one frame that a Filmstrip keeps of a strip that was turned away takes room as its strip would (LooseFrame).
+    Message thread only.
 */
-class FrameStore
+class FrameStore : private juce::AsyncUpdater
 {
 public:
     using Frames = std::vector<juce::Image>;
@@ -40,14 +36,16 @@ public:
     /** The scales whose budgets add up: the store never holds more than this many budgets. */
     static constexpr int mostScales = 2;
 
-    /** Time enough for every strip on the screen to be drawn again, even while a knob is turned. */
+    /** Time enough for every strip on the screen to be drawn again, even while a knob is turned; also the time in
+        which a strip's count of draws halves.
+    */
     static constexpr juce::uint32 recentMs = 1000;
 
     /** The store of the Filmstrips. It is made for the first of them, and goes with the last. */
     static std::shared_ptr<FrameStore> getShared();
 
     FrameStore() = default;
-    ~FrameStore();
+    ~FrameStore() override;
 
     /** The frames of a picture for a pixel area, whose top left corner lies within the first pixel, as many as the
         picture has; an image that is not valid is yet to be filtered. Null if the strip cannot be kept now. The
@@ -60,78 +58,106 @@ public:
     /** What the kept strips take, all their frames counted, and the loose frames. */
     juce::int64 getBytes() const noexcept { return bytes; }
 
-    /** Room for a loose frame drawn at a scale, made as for a strip. False, and nothing taken, if there is none. */
-    bool reserve (juce::int64 frameBytes, float scale);
-    void release (juce::int64 frameBytes, float scale) noexcept;
+    /** Room for one frame of a strip that find() turned away, made as for the strip. False, and nothing taken, if
+        there is none.
+    */
+    bool reserve (Picture, juce::Rectangle<float> pixelArea, juce::int64 frameBytes);
+    void release (juce::int64 frameBytes) noexcept { bytes -= frameBytes; }
 
     /** The room that the scales drawn a moment ago have, together. */
-    juce::int64 getBudget() const noexcept { return budget * std::clamp (drawnScales, 1, mostScales); }
+    juce::int64 getBudget() const noexcept { return budget * std::clamp (int (scales.size()), 1, mostScales); }
 
-    /** The room for each scale. Lets strips go, the least recently drawn first, until the rest fit, or none is left. */
+    /** The room for each scale. Lets strips go, the least worth first, until the rest fit, or none is left. */
     void setBudget (juce::int64 budgetBytes);
 
     void setClock (Clock);
 
+    /** What gives the memory of strips let go back to the system: by default, or if empty, the allocator's own call,
+        where it has one. It runs after the paint in which they went.
+    */
+    void setMemoryReturn (std::function<void()>);
+
 private:
     using Key = std::tuple<Picture, float, float, float, float>;
 
+    /** How often something was drawn lately: each draw counts one, and the count halves as each second passes. */
+    struct Draws
+    {
+        juce::uint32 count = 0, second = 0; // the second of the store in which it was last counted
+    };
+
     struct Strip
     {
-        Key key;
         Frames frames;
         juce::int64 bytes;
-        juce::uint32 drawnMs;
-        float scale, lastDrawnAt; // the scale in whose room it is, and the one that drew it last
+        int frameCount;
+        Draws draws;
+        juce::uint64 drawnAt; // in the order of all draws
+        int scale;            // the one that drew it last
     };
 
-    using Strips = std::list<Strip>;
+    using Strips = std::map<Key, Strip>;
 
-    struct Scale
+    /** What keeping a strip is worth: how often it was drawn lately, for each frame that it holds. */
+    struct Worth
     {
-        Strips strips;         // those it brought, the most recently drawn first
-        juce::int64 bytes = 0; // theirs, and its loose frames
-        juce::uint32 drawnMs = 0;
-        bool starved = false; // it turned a strip away while it was held to its share
-    };
+        juce::uint32 draws;
+        int frameCount;
 
-    /** Where the strips that leave begin, in the list of each scale: all from there to its end leave. */
-    struct Cut
-    {
-        Scale* scale;
-        Strips::iterator first;
-        juce::int64 bytes;
-
-        bool hasMore() const { return first != scale->strips.begin(); }
-        juce::int64 kept() const { return scale->bytes - bytes; }
-
-        /** Lets the strip before the cut leave too. Returns its bytes. */
-        juce::int64 widen()
+        /** Whether a newcomer is worth clearly more than a strip kept. It leaves its own last draw out, since the
+            strip kept may be the next to be drawn in this tick; a strip not drawn lately is worth nothing.
+        */
+        bool outweighs (Worth kept) const noexcept
         {
-            const auto stripBytes = (--first)->bytes;
-            bytes += stripBytes;
-            return stripBytes;
+            return draws > 0
+                   && (kept.draws == 0
+                       || juce::uint64 (draws - 1) * juce::uint64 (kept.frameCount)
+                              > juce::uint64 (kept.draws) * juce::uint64 (frameCount));
+        }
+
+        bool operator<(Worth other) const noexcept
+        {
+            return juce::uint64 (draws) * juce::uint64 (other.frameCount)
+                   < juce::uint64 (other.draws) * juce::uint64 (frameCount);
         }
     };
 
-    Scale& drawnAt (float scale);
-    void handOver (Scale& leaving);
-    bool makeRoom (Scale&, juce::int64 needed);
-    Cut* nextToLeave (const Scale* newcomer, juce::int64 newcomerBytes);
-    juce::int64 getShare() const noexcept { return getBudget() / std::max (drawnScales, 1); }
-    bool isRecent (juce::uint32 drawnMs) const { return now() - drawnMs < recentMs; }
-    void prepareCuts();
-    void applyCuts();
-    void letGoFrom (Scale&, Strips::iterator first);
+    /** A strip that was turned away, counted as it goes on being drawn. */
+    struct Wanted
+    {
+        Draws draws;
+        int frameCount;
+    };
+
+    /** So many strips turned away are counted at most: more than all the editors of a process draw. */
+    static constexpr size_t mostWanted = 512;
+
+    static Key keyOf (Picture, juce::Rectangle<float> pixelArea);
+    static int scaleKey (float scale);
+
+    void drawnAt (int scale);
+    void countSeconds();
+    juce::uint32 counted (Draws) const noexcept;
+    void count (Draws&) noexcept;
+    Worth worthOf (const Strip& strip) const noexcept { return { counted (strip.draws), strip.frameCount }; }
+
+    bool makeRoom (juce::int64 needed, Worth newcomer);
+    void rankByWorth();
+    void letGo (Strips::iterator, bool countOn);
     void fitBudget();
-    static void giveBackMemory();
+    void handleAsyncUpdate() override { returnMemory(); }
+    static void returnFreedPages();
     juce::uint32 now() const { return clock(); }
 
-    std::map<float, Scale> scales; // while they have strips or loose frames, or were drawn a moment ago
-    std::map<Key, Strips::iterator> index;
-    std::vector<Cut> cuts;
-    int drawnScales = 0; // a moment ago
+    Strips strips;
+    std::map<Key, Wanted> turnedAway;     // while they were drawn lately
+    std::map<int, juce::uint32> scales;   // the time at which each was drawn last, while it was a moment ago
+    std::vector<Strips::iterator> ranked; // the order in which strips leave, made afresh when they must
     juce::int64 budget = defaultBudgetBytes, bytes = 0;
+    juce::uint64 draws = 0;
+    juce::uint32 second = 0, secondBeganMs = 0;
     Clock clock = juce::Time::getMillisecondCounter;
+    std::function<void()> returnMemory = returnFreedPages;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrameStore)
 };
@@ -147,10 +173,10 @@ public:
     LooseFrame& operator= (const LooseFrame& other) noexcept;
     ~LooseFrame() { release(); }
 
-    /** Makes the image one of that size, drawn at that scale, if the store has room for it; else lets it go, and
-        returns false.
+    /** Makes the image one for that area of a picture, if the store has room for it; else lets it go, and returns
+        false.
     */
-    bool keep (const std::shared_ptr<FrameStore>&, juce::Rectangle<int> size, float scale);
+    bool keep (const std::shared_ptr<FrameStore>&, Picture, juce::Rectangle<float> pixelArea);
     void release() noexcept;
 
     juce::Image image;
@@ -160,5 +186,4 @@ public:
 private:
     std::shared_ptr<FrameStore> store;
     juce::int64 bytes = 0;
-    float scale = 0.0f;
 };

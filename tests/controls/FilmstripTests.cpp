@@ -2,6 +2,7 @@
 #include "gui/controls/FrameStore.h"
 #include "gui/controls/Resampling.h"
 #include "tests/controls/Frames.h"
+#include "tests/support/MessageLoop.h"
 
 #include <array>
 #include <map>
@@ -77,6 +78,7 @@ protected:
     ~FrameSharing() override
     {
         store->setClock (juce::Time::getMillisecondCounter);
+        store->setMemoryReturn ({});
         store->setBudget (FrameStore::defaultBudgetBytes);
     }
 
@@ -218,6 +220,8 @@ TEST_F (FrameSharing, LetsTheLeastRecentlyDrawnStripGoWholeAndTurnsAwayNewcomers
             expected[{ size, frame }] = drawnBy (fresh, areas[size], frame);
         }
 
+    // Those draws are counted too, but have halved away by the time the steps begin.
+    letTimePass();
     store->setBudget (bytesOf ({ 0, 1, 2 }) - 1);
     Filmstrip strip (knob);
 
@@ -458,7 +462,7 @@ TEST_F (FrameSharing, KeepsTheFramesOfAStripThatTwoScalesDrawForTheOneThatIsStil
     }
 }
 
-TEST_F (FrameSharing, GivesAThirdScaleItsShareWhenTheOtherTwoFillTheirRoomWithStripsInUse)
+TEST_F (FrameSharing, GivesTheRoomOfTwoScalesToTheStripsDrawnMostOftenWhicheverScaleDrawsThem)
 {
     // Each of three displays draws two knobs of one size on every tick, and the room of one scale holds two.
     constexpr int tickMs = 40, ticksToSettle = 30;
@@ -469,15 +473,16 @@ TEST_F (FrameSharing, GivesAThirdScaleItsShareWhenTheOtherTwoFillTheirRoomWithSt
     const juce::Rectangle knobArea (40.0f, 40.0f);
     const auto budget = 2 * bytesFor (knobs[0][0], knobArea);
 
-    // Returns how many strips of each display the store turned away.
-    const auto tick = [&] (size_t displays)
+    // Returns how many strips of each display the store turned away. The last display may have editors of its own.
+    const auto tick = [&] (size_t displays, int editorsOfTheLast = 1)
     {
         std::vector<int> turnedAway (displays);
 
         for (size_t display = 0; display < displays; ++display)
-            for (const auto knob : knobs[display])
-                if (store->find (knob, knobArea, Artwork::getFrameCount (knob), scales[display]) == nullptr)
-                    ++turnedAway[display];
+            for (int editor = 0; editor < (display + 1 == displays ? editorsOfTheLast : 1); ++editor)
+                for (const auto knob : knobs[display])
+                    if (store->find (knob, knobArea, Artwork::getFrameCount (knob), scales[display]) == nullptr)
+                        ++turnedAway[display];
 
         now += tickMs;
         return turnedAway;
@@ -492,14 +497,139 @@ TEST_F (FrameSharing, GivesAThirdScaleItsShareWhenTheOtherTwoFillTheirRoomWithSt
 
     EXPECT_EQ (tick (2), (std::vector { 0, 0 }));
 
+    // Strips drawn as often as those kept never push them out: the same ones are turned away on every tick.
     for (int i = 0; i < ticksToSettle; ++i)
-        tick (3);
+        EXPECT_EQ (tick (3), (std::vector { 0, 0, 2 })) << i;
 
-    // An even share of the room of two is a knob and a third.
-    const auto turnedAway = tick (3);
-    EXPECT_EQ (turnedAway[2], 1);
-    EXPECT_EQ (turnedAway[0] + turnedAway[1], 1);
+    // Two editors draw the knobs of the third display, which so save twice as much filtering. They take the room of
+    // those drawn least recently.
+    for (int i = 0; i < ticksToSettle; ++i)
+        tick (3, 2);
+
+    EXPECT_EQ (tick (3, 2), (std::vector { 2, 0, 0 }));
     EXPECT_EQ (store->getBytes(), budget * FrameStore::mostScales);
+}
+
+// What decides is how often each frame is drawn, not what was drawn first: a picture of one frame, beneath the reel,
+// is drawn on every tick as often as the reel, which has sixty frames, and the knobs, which have more.
+TEST_F (FrameSharing, GivesItsRoomToTheFramesDrawnMostOftenWhateverWasDrawnFirst)
+{
+    const Desk desk;
+    constexpr auto face = Picture::deckFace;
+    const juce::Rectangle faceArea (392.0f, 315.0f);
+    const auto faceBytes = bytesFor (face, faceArea);
+    const auto reelBytes = bytesFor (desk.reel, desk.reelArea), knobBytes = bytesFor (desk.knobs[0], desk.knobArea);
+
+    // Room for the face, the reel and one knob; or for the reel and the three knobs, but then not for the face.
+    ASSERT_GE (faceBytes, 2 * knobBytes);
+
+    const auto frameCount = [] (Picture picture) { return Artwork::getFrameCount (picture); };
+
+    struct Case
+    {
+        const char* what;
+        bool faceFirst;
+        int stillFirst; // pictures drawn once before the ticks begin, in the way of all that follows
+    };
+
+    for (const auto& [what, faceFirst, stillFirst] : {
+             Case { "the face drawn first", true, 0 },
+             Case { "the knobs drawn first", false, 0 },
+             Case { "the knobs drawn first, after pictures that never move", false, 4 },
+         })
+    {
+        store->setBudget (0);
+        store->setBudget (faceBytes + reelBytes + knobBytes);
+        letTimePass();
+
+        for (int i = 0; i < stillFirst; ++i)
+            store->find (Picture::inputKnob, { 0.0f, 0.0f, 40.0f + float (i), 40.0f }, frameCount (Picture::inputKnob),
+                         1.0f);
+
+        int faceAway = 0, reelAway = 0, knobsAway = 0;
+
+        for (auto ms = 0; ms <= desk.settledMs; ms += desk.tickMs, now += desk.tickMs)
+        {
+            const auto drawFace = [&] { faceAway = store->find (face, faceArea, 1, 1.0f) == nullptr; };
+
+            if (faceFirst)
+                drawFace();
+
+            knobsAway = 0;
+
+            for (const auto knob : desk.knobs)
+                knobsAway += store->find (knob, desk.knobArea, frameCount (knob), 1.0f) == nullptr;
+
+            reelAway = store->find (desk.reel, desk.reelArea, frameCount (desk.reel), 1.0f) == nullptr;
+
+            if (! faceFirst)
+                drawFace();
+        }
+
+        EXPECT_EQ (faceAway, 0) << what;
+        EXPECT_EQ (reelAway, 0) << what;
+        EXPECT_EQ (knobsAway, 2) << what;
+        EXPECT_EQ (store->getBytes(), faceBytes + reelBytes + knobBytes) << what;
+    }
+}
+
+// A snapshot of an editor at 125 % is 980 x 788 pixels, whose scale works out a little above 1.25.
+TEST_F (FrameSharing, CountsScalesThatDrawTheSamePixelsAsOne)
+{
+    const juce::Rectangle knobArea (20.0f, 20.0f);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<float> scales;
+        int budgets;
+    };
+
+    for (const auto& [what, scales, budgets] : {
+             Case { "a display at 125 %", { 1.25f }, 1 },
+             Case { "and a snapshot of its editor", { 1.25f, 788.0f / 630.0f }, 1 },
+             Case { "and one at 150 %", { 1.25f, 788.0f / 630.0f, 1.5f }, 2 },
+         })
+    {
+        letTimePass();
+        Filmstrip knob (Picture::blendKnob);
+
+        for (const auto scale : scales)
+            drawnBy (knob, knobArea, 0, scale);
+
+        EXPECT_EQ (store->getBudget(), budgets * FrameStore::defaultBudgetBytes) << what;
+    }
+}
+
+TEST_F (FrameSharing, GivesMemoryBackOnlyOnceThePaintInWhichAScaleLeftIsOver)
+{
+    // Not at the picture's own size at 200 %, so that the store keeps it.
+    Filmstrip knob (Picture::blendKnob);
+    const juce::Rectangle knobArea (21.0f, 20.0f);
+    letTimePass();
+    drawnBy (knob, knobArea, 0, 1.0f);
+    drawnBy (knob, knobArea, 0, 2.0f);
+
+    auto painting = false, givenInAPaint = false;
+    auto given = 0;
+    store->setMemoryReturn (
+        [&]
+        {
+            ++given;
+            givenInAPaint = givenInAPaint || painting;
+        });
+
+    // The display at 100 % is no longer drawn: its strip leaves as the next paint begins.
+    letTimePass();
+    const auto kept = store->getBytes();
+    painting = true;
+    drawnBy (knob, knobArea, 0, 2.0f);
+    painting = false;
+    EXPECT_LT (store->getBytes(), kept);
+
+    deliverPendingMessages();
+    EXPECT_EQ (given, 1);
+    EXPECT_FALSE (givenInAPaint);
 }
 
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
@@ -580,9 +710,12 @@ TEST_F (FrameSharing, KeepsTheLastFrameOfAStripItTurnsAwayWithinTheSameBudget)
         expected[frame] = drawnBy (fresh, reelArea, frame);
     }
 
+    // A knob that is being turned, drawn far more often than the reels.
     store->setBudget (knobBytes + reelFrameBytes);
     Filmstrip knobStrip (knob);
-    drawnBy (knobStrip, knobArea, 0);
+
+    for (int frame = 0; frame < 20; ++frame)
+        drawnBy (knobStrip, knobArea, frame);
 
     // The reel of one editor keeps the frame that it drew last. That of another finds no room, and filters each frame.
     auto first = std::make_unique<Filmstrip> (reel), second = std::make_unique<Filmstrip> (reel);
