@@ -49,7 +49,8 @@ void BlockProcessor::process (juce::AudioBuffer<Sample>& buffer, HostState host)
     chain.controls.fadeGain = host.offline ? 1.0f : tapeSwitches.getFadeGain();
     chain.controls.hissDimmed = gHissDim != 0.0f && ! host.playing;
 
-    forEachSlice (buffer, [this] (SampleBlock slice) { processBlockInternal (slice); });
+    forEachSlice (buffer,
+                  [this, offline = host.offline] (SampleBlock slice) { processBlockInternal (slice, offline); });
 }
 
 template <typename Sample>
@@ -96,7 +97,7 @@ void BlockProcessor::applyChanges()
         chain.applyTapeSwitches (toTape (*positions), positions->appliedTapeSwitch);
 }
 
-void BlockProcessor::processBlockInternal (SampleBlock block)
+void BlockProcessor::processBlockInternal (SampleBlock block, bool offline)
 {
     applyChanges();
 
@@ -104,23 +105,23 @@ void BlockProcessor::processBlockInternal (SampleBlock block)
     bypassDelay.process (block, bypassed && mirrors.hasLatency());
 
     // The machine runs on while it is bypassed, so that old echoes have died away when it comes back.
-    processMetered (bypassed ? silence.shapedLike (block).clear() : block);
+    processMetered (bypassed ? silence.shapedLike (block).clear() : block, offline);
 }
 
-void BlockProcessor::processMetered (SampleBlock block)
+void BlockProcessor::processMetered (SampleBlock block, bool offline)
 {
     const auto meterAfterInputStages = gRawInputMeter != 0.0f;
 
     if (! meterAfterInputStages)
-        inputMeters.updateRmsLevel (block);
+        inputMeters.updateRmsLevel (block, offline);
 
     chain.processInputStages (block);
 
     if (meterAfterInputStages)
-        inputMeters.updateRmsLevel (block);
+        inputMeters.updateRmsLevel (block, offline);
 
     chain.processChain (block);
-    outputMeters.updateRmsLevel (block);
+    outputMeters.updateRmsLevel (block, offline);
 }
 
 template void BlockProcessor::process (juce::AudioBuffer<float>&, HostState);

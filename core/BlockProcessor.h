@@ -41,8 +41,8 @@ private:
     void forEachSlice (juce::AudioBuffer<Sample>&, Function&& processSlice);
 
     void applyChanges();
-    void processBlockInternal (SampleBlock);
-    void processMetered (SampleBlock);
+    void processBlockInternal (SampleBlock, bool offline);
+    void processMetered (SampleBlock, bool offline);
 
     ParameterMirrors& mirrors;
     TapeSwitches& tapeSwitches;

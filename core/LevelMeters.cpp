@@ -26,7 +26,7 @@ void LevelMeters::prepareMeters (const juce::dsp::ProcessSpec& spec)
     preparedBlockSeconds.store (double (spec.maximumBlockSize) / sampleRate, std::memory_order_relaxed);
 }
 
-void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
+void LevelMeters::updateRmsLevel (const ConstSampleBlock& block, bool renderedOffline)
 {
     const auto leftSquares = sumOfSquares (block, 0);
     pendingSquares[0] += leftSquares;
@@ -42,8 +42,12 @@ void LevelMeters::updateRmsLevel (const ConstSampleBlock& block)
         pendingSamples = 0;
     }
 
-    const auto seconds = secondsMetered.load (std::memory_order_relaxed) + double (block.getNumSamples()) / sampleRate;
-    secondsMetered.store (seconds, std::memory_order_relaxed);
+    const auto blockSeconds = double (block.getNumSamples()) / sampleRate;
+    secondsMetered.store (secondsMetered.load (std::memory_order_relaxed) + blockSeconds, std::memory_order_relaxed);
+
+    if (renderedOffline)
+        secondsRendered.store (secondsRendered.load (std::memory_order_relaxed) + blockSeconds,
+                               std::memory_order_relaxed);
 }
 
 std::optional<float> LevelMeters::readAndResetRmsLevel (int channel)

@@ -21,13 +21,16 @@ public:
     void prepareMeters (const juce::dsp::ProcessSpec&);
 
     /** Audio thread. A mono block shows on both sides. */
-    void updateRmsLevel (const ConstSampleBlock&);
+    void updateRmsLevel (const ConstSampleBlock&, bool renderedOffline);
 
     /** The highest level since the last call, in dB, or nothing if no block has come since. Any thread. */
     std::optional<float> readAndResetRmsLevel (int channel);
 
     /** How long all the audio that has been metered plays, in seconds. Any thread. */
     double getSecondsMetered() const noexcept { return secondsMetered.load (std::memory_order_relaxed); }
+
+    /** How long the part of it that an offline render handed over plays, in seconds. Any thread. */
+    double getSecondsRendered() const noexcept { return secondsRendered.load (std::memory_order_relaxed); }
 
     /** How long the longest block that the host prepared for plays, in seconds; 0 before then. Any thread. */
     double getPreparedBlockSeconds() const noexcept { return preparedBlockSeconds.load (std::memory_order_relaxed); }
@@ -51,6 +54,6 @@ private:
     size_t pendingSamples = 0;
 
     double sampleRate = 44100.0;
-    std::atomic<double> secondsMetered { 0.0 }; // written by the audio thread alone
+    std::atomic<double> secondsMetered { 0.0 }, secondsRendered { 0.0 }; // written by the audio thread alone
     std::atomic<double> preparedBlockSeconds { 0.0 };
 };

@@ -114,6 +114,11 @@ double PluginProcessor::getPlayedSeconds() const
     return audio->outputMeters.getSecondsMetered();
 }
 
+double PluginProcessor::getRenderedSeconds() const
+{
+    return audio->outputMeters.getSecondsRendered();
+}
+
 double PluginProcessor::getPreparedBlockSeconds() const
 {
     return audio->outputMeters.getPreparedBlockSeconds();

@@ -87,6 +87,9 @@ public:
     /** How long all the audio that has been played through lasts, in seconds. Any thread. */
     double getPlayedSeconds() const;
 
+    /** How long the part of it that an offline render handed over lasts, in seconds. Any thread. */
+    double getRenderedSeconds() const;
+
     /** How long the longest block that the host prepared for plays, in seconds; 0 before then. Any thread. */
     double getPreparedBlockSeconds() const;
 

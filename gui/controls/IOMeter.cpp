@@ -42,6 +42,7 @@ IOMeter::IOMeter (PluginProcessor& owner, LevelGetter inputGetter, LevelGetter o
       input { std::move (inputGetter), MeterMovement (inputHoldMs, refreshMs), Filmstrip (Picture::blackNeedle) },
       output { std::move (outputGetter), MeterMovement (outputHoldMs, refreshMs), Filmstrip (Picture::redNeedle) },
       secondsPlayed (owner.getPlayedSeconds()),
+      secondsRendered (owner.getRenderedSeconds()),
       overloadImages (loadOverloadImages (meterChannel))
 {
     rawInputLaf.attachTo (rawInputButton);
@@ -98,11 +99,12 @@ int IOMeter::Indicator::getNeedleFrame() const
 //======================================================================================================================
 void IOMeter::update()
 {
-    const auto heard = measureStepsHeard();
+    const auto offline = processor.isNonRealtime();
+    const auto heard = measureStepsHeard (offline);
 
     // An offline render hands over its blocks as fast as it can: when the next one comes has nothing to do with how
     // long the blocks prepared for play.
-    const auto perBlock = processor.isNonRealtime() ? 1 : ticksToPlay (processor.getPreparedBlockSeconds() * 1000.0);
+    const auto perBlock = offline ? 1 : ticksToPlay (processor.getPreparedBlockSeconds() * 1000.0);
     update (input, heard, perBlock);
     update (output, heard, perBlock);
 
@@ -124,11 +126,20 @@ void IOMeter::update (Indicator& indicator, int heard, int perBlock)
         repaint (indicator.readoutArea);
 }
 
-// The audio that has come since the last tick plays out within so many ticks, and the next block comes.
-int IOMeter::measureStepsHeard()
+// The audio that has come since the last tick plays out within so many ticks, and the next block comes. Once the host
+// plays in realtime again, what an offline render handed over is no wait: it was never played out, and the render's
+// next block would have come at once.
+int IOMeter::measureStepsHeard (bool offline)
 {
+    const auto rendered = processor.getRenderedSeconds();
+    const auto renderedSinceTick = rendered - std::exchange (secondsRendered, rendered);
+
     if (const auto played = processor.getPlayedSeconds(); played != secondsPlayed)
-        lastStepsHeard = ticksToPlay ((played - std::exchange (secondsPlayed, played)) * 1000.0);
+    {
+        const auto playedSinceTick = played - std::exchange (secondsPlayed, played);
+        const auto heard = offline ? playedSinceTick : std::max (0.0, playedSinceTick - renderedSinceTick);
+        lastStepsHeard = ticksToPlay (heard * 1000.0);
+    }
 
     return lastStepsHeard;
 }

@@ -42,7 +42,7 @@ private:
 
     void update();
     void update (Indicator&, int heard, int perBlock);
-    int measureStepsHeard();
+    int measureStepsHeard (bool offline);
     float measureOverload() const;
     static void drawReadout (juce::Graphics&, const Indicator&);
 
@@ -52,7 +52,7 @@ private:
     PluginProcessor& processor;
     Indicator input, output;
     juce::Rectangle<float> needleArea;
-    double secondsPlayed = 0.0;
+    double secondsPlayed = 0.0, secondsRendered = 0.0;
     int lastStepsHeard = 1;
 
     std::array<Filmstrip, 2> overloadImages;

@@ -608,6 +608,92 @@ TEST_F (Meter, TheNeedlesRestAsSoonAfterAnOfflineRenderAsAfterAStop)
     }
 }
 
+// After a bounce the host turns realtime processing back on and prepares again, perhaps for the longest blocks that it
+// allows, and then plays a little or nothing at all. The audio that the bounce handed over in a tick plays for far
+// longer than the tick, but the bounce's next block would have come at once.
+TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTheHostPlaysAgainAfterABounce)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
+
+    constexpr double rate = 44100.0;
+    constexpr int blockSize = 512;
+
+    struct Case
+    {
+        double timesRealtime;
+        int blocksAtOnce;     // as soon as it has prepared again, in the tick of the bounce's last blocks
+        double secondsPlayed; // from the next tick on, each block when its audio falls due
+    };
+
+    const Case cases[] { { 100, 0, 0 }, { 39, 0, 0 }, { 100, 4, 0 }, { 39, 1, 0 }, { 100, 0, 1 }, { 100, 4, 0.5 } };
+
+    for (const auto preparedSize : { 65536, 1048576 })
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.timesRealtime) + " times realtime, then " + juce::String (c.blocksAtOnce)
+                          + " blocks at once and " + juce::String (c.secondsPlayed) + " s played, prepared for "
+                          + juce::String (preparedSize));
+
+            const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
+                                          [this] { return processor.readAndResetRmsLevel (true, 0); });
+
+            processor.setNonRealtime (true);
+            ToneHost bounce (processor, rate, blockSize, -10.0f);
+            const auto blocksPerTick = int (c.timesRealtime * rate * tickMs / 1000.0 / blockSize);
+            std::optional<ToneHost> host;
+            int tick = 0;
+            auto lastBlock = 0.0;
+
+            // Two seconds of the bounce.
+            while (tick < 2000 / tickMs)
+            {
+                const auto now = ++tick * tickMs / 1000.0;
+
+                for (int i = 0; i < blocksPerTick; ++i)
+                    bounce.play (blockSize);
+
+                lastBlock = now;
+
+                if (tick == 2000 / tickMs)
+                {
+                    processor.setNonRealtime (false);
+                    host.emplace (processor, rate, preparedSize, -10.0f);
+
+                    for (int i = 0; i < c.blocksAtOnce; ++i)
+                        host->play (blockSize);
+                }
+
+                clock.advance (tickMs);
+            }
+
+            const auto end = lastBlock + c.secondsPlayed;
+
+            for (auto due = lastBlock + blockSize / rate; due <= end; clock.advance (tickMs))
+            {
+                for (const auto now = ++tick * tickMs / 1000.0; due <= std::min (now, end); due += blockSize / rate)
+                {
+                    host->play (blockSize);
+                    lastBlock = due;
+                }
+            }
+
+            ASSERT_FALSE (looksLike (snapshot (*meter), snapshot (*unfed)));
+            const auto lastTick = tick;
+
+            while (tick < lastTick + 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)))
+            {
+                clock.advance (tickMs);
+                ++tick;
+            }
+
+            EXPECT_LE (tick * tickMs / 1000.0 - lastBlock, 3.0);
+        }
+    }
+}
+
 // A host that stops calling the processor whenever its transport stops: neither a single block nor a pause in playing
 // is a wait for the next block, so the needles are left up no longer than after any stop.
 TEST_F (Meter, ThePausesOfAHostThatStartsAndStopsHoldNoNeedleUp)
