@@ -26,7 +26,7 @@ on_virtual_screen() { "$@"; }
 
 
 class Repository:
-    """Two commits with the scripts, the second of which adds Editor/open."""
+    """Four commits: the first without scripts, then three with them, the last of which adds Editor/open."""
 
     def __init__(self, folder):
         self.root = pathlib.Path(folder, "repository")
@@ -36,6 +36,9 @@ class Repository:
                             "GIT_AUTHOR_NAME": "test", "GIT_AUTHOR_EMAIL": "test", "GIT_COMMITTER_NAME": "test",
                             "GIT_COMMITTER_EMAIL": "test"}
         self.git("init", "-q")
+        self.write("README.md", "A start.\n")
+        self.commit("Start without scripts")
+
         self.write("scripts/bench", (SCRIPTS / "bench").read_text())
         self.write("scripts/bench_table.py", (SCRIPTS / "bench_table.py").read_text())
         self.write("scripts/windows.sh", (SCRIPTS / "windows.sh").read_text())
@@ -44,6 +47,8 @@ class Repository:
         self.write("benchmarks/names", "Chain/a\nChain/b\n")
         self.write(".gitignore", "/build/\n")
         self.commit("Add the scripts")
+        self.write("README.md", "A second start.\n")
+        self.commit("Change the README")
         self.write("benchmarks/names", "Chain/a\nChain/b\nEditor/open\n")
         self.commit("Add Editor/open")
 
@@ -63,6 +68,9 @@ class Repository:
     def bench(self, *arguments):
         return subprocess.run(["bash", "scripts/bench", *arguments], cwd=self.root, env=self.environment,
                               capture_output=True, text=True, timeout=120)
+
+    def sha(self, revision):
+        return self.git("rev-parse", revision)
 
     def folders(self, name):
         folder = self.root / "build" / name
@@ -135,6 +143,24 @@ class Bench(unittest.TestCase):
         [new] = set(folders) - set(kept)
         files = sorted(path.name for path in (self.repository.root / "build" / "bench" / new).iterdir())
         self.assertEqual(files, ["base-1.json", "result-1.json"])
+
+    def test_a_base_without_the_scripts_is_removed_and_the_three_bases_kept_stay(self):
+        good = ["HEAD~2", "HEAD~1", "HEAD"]
+        for revision in good:
+            self.assertEqual(self.repository.bench("--base", revision, "--runs", "1").returncode, 0)
+        kept = sorted(self.repository.sha(revision) for revision in good)
+
+        # Unpacked already, as an earlier scripts/bench left it, or not.
+        early = self.repository.root / "build" / "base" / self.repository.sha("HEAD~3")
+        for left_behind in (False, True):
+            with self.subTest(left_behind=left_behind):
+                if left_behind:
+                    early.mkdir(exist_ok=True)
+                    (early / "README.md").write_text("A start.\n")
+                run = self.repository.bench("--base", "HEAD~3", "--runs", "1")
+                self.assertNotEqual(run.returncode, 0)
+                self.assertEqual(errors(run), ["HEAD~3 has no scripts/lib.sh to build it with"])
+                self.assertEqual(self.repository.folders("base"), kept)
 
 
 if __name__ == "__main__":
