@@ -2,6 +2,7 @@
 
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -161,6 +162,24 @@ class Bench(unittest.TestCase):
                 self.assertNotEqual(run.returncode, 0)
                 self.assertEqual(errors(run), ["HEAD~3 has no scripts/lib.sh to build it with"])
                 self.assertEqual(self.repository.folders("base"), kept)
+
+    def test_the_table_names_the_revision_of_this_tree_and_says_when_it_has_changed(self):
+        short = self.repository.git("rev-parse", "--short", "HEAD")
+        cases = [
+            ("", short),  # What the script writes into build/ is no change.
+            ("README.md", f"{short} with uncommitted changes"),
+            ("resources/images/new.png", f"{short} with uncommitted changes"),  # The build takes every picture.
+        ]
+        for changed, label in cases:
+            with self.subTest(changed=changed):
+                if changed:
+                    self.repository.write(changed, "changed\n")
+                run = self.repository.bench("--base", "HEAD~1", "--runs", "1")
+                self.assertEqual(run.returncode, 0, run.stderr)
+                header = re.split(r"\s{2,}", run.stdout.splitlines()[0].strip())
+                self.assertEqual(header, [f"base {self.repository.sha('HEAD~1')[:7]}", label, "result / base"])
+                self.repository.git("checkout", "-q", ".")
+                self.repository.git("clean", "-q", "-f", "-d")
 
 
 if __name__ == "__main__":
