@@ -13,6 +13,10 @@
 #include <unistd.h>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace
 {
 using Editor = std::unique_ptr<juce::AudioProcessorEditor>;
@@ -294,20 +298,42 @@ void desk (benchmark::State& state, const std::vector<Desk::Opening>& openings)
     }
 }
 
-/** What the frames kept and the process give back when the last editor of a desk closes, 3 s later. */
+/** What the frames kept and the process give back when all but the first editor of a desk close, 3 s later, and how
+    long the allocator takes to give it back.
+*/
 void closing (benchmark::State& state, const std::vector<Desk::Opening>& openings)
 {
+    const auto store = FrameStore::getShared();
+    double givingBackMs = 0.0;
+
+    store->setMemoryReturn (
+        [&givingBackMs]
+        {
+            const auto began = juce::Time::getMillisecondCounterHiRes();
+#if defined(__GLIBC__)
+            malloc_trim (0);
+#endif
+            givingBackMs += juce::Time::getMillisecondCounterHiRes() - began;
+        });
+
     for ([[maybe_unused]] auto round : state)
     {
         Desk playing (openings);
-        const auto kept = double (FrameStore::getShared()->getBytes()) / megabyte;
+        const auto kept = double (store->getBytes()) / megabyte;
         const auto resident = residentMegabytes();
+        givingBackMs = 0.0;
 
-        playing.close (openings.size() - 1, Desk::movedMs);
-        state.counters["MB let go"] = kept - double (FrameStore::getShared()->getBytes()) / megabyte;
+        for (auto editor = openings.size() - 1; editor > 0; --editor)
+            playing.close (editor, 0);
+
+        runMessageLoop (Desk::movedMs);
+        state.counters["MB let go"] = kept - double (store->getBytes()) / megabyte;
         state.counters["MB given back"] = resident - residentMegabytes();
         state.counters["MB resident"] = residentMegabytes();
+        state.counters["ms giving back"] = givingBackMs;
     }
+
+    store->setMemoryReturn ({});
 }
 
 /** The cost of one desk as a multiple of another's, both measured in this run, in turns: each round measures first the
@@ -372,6 +398,9 @@ BENCHMARK_CAPTURE (desk, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } }
     ->Apply (oneDesk);
 BENCHMARK_CAPTURE (closing, twoX, { { 1.0f }, { 2.0f } })
     ->Name ("Editor/desk, 1x and 2x, the 2x closed")
+    ->Apply (oneDesk);
+BENCHMARK_CAPTURE (closing, fourScales, { { 1.0f }, { 1.25f }, { 1.5f }, { 2.0f } })
+    ->Name ("Editor/desk, 1x, 1.25x, 1.5x and 2x, all but 1x closed")
     ->Apply (oneDesk);
 BENCHMARK_CAPTURE (deskAgainst, order, { { 2.0f }, { 1.0f } }, { { 1.0f }, { 2.0f } }, 1.1)
     ->Name ("Editor/desk, 2x then 1x, against 1x then 2x")
