@@ -611,14 +611,11 @@ TEST_F (Meter, TheNeedlesRestAsSoonAfterAnOfflineRenderAsAfterAStop)
 // After a bounce the host turns realtime processing back on and prepares again, perhaps for the longest blocks that it
 // allows, and then plays a little or nothing at all. The audio that the bounce handed over in a tick plays for far
 // longer than the tick, but the bounce's next block would have come at once.
-TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTheHostPlaysAgainAfterABounce)
+class MeterAfterABounce : public Meter
 {
-    setPlain (processor, Param::tape, 1.0f); // to save time
-    const auto nothing = [] { return std::optional<float>(); };
-    const auto unfed = makeMeter (nothing, nothing);
-
-    constexpr double rate = 44100.0;
-    constexpr int blockSize = 512;
+protected:
+    static constexpr double rate = 44100.0;
+    static constexpr int blockSize = 512;
 
     struct Case
     {
@@ -627,6 +624,56 @@ TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTheHostPlaysAg
         double secondsPlayed; // from the next tick on, each block when its audio falls due
     };
 
+    /** Two seconds of a bounce, a tick after another, and what the host then plays. Returns when the last block came,
+        in seconds.
+    */
+    double bounceThenPlay (const Case& c, int preparedSize)
+    {
+        processor.setNonRealtime (true);
+        ToneHost bounce (processor, rate, blockSize, -10.0f);
+        const auto blocksPerTick = int (c.timesRealtime * rate * tickMs / 1000.0 / blockSize);
+
+        for (int i = 0; i < 2000 / tickMs; ++i)
+        {
+            if (i > 0)
+                clock.advance (tickMs);
+
+            ++tick;
+
+            for (int block = 0; block < blocksPerTick; ++block)
+                bounce.play (blockSize);
+        }
+
+        auto lastBlock = tick * tickMs / 1000.0;
+        processor.setNonRealtime (false);
+        ToneHost host (processor, rate, preparedSize, -10.0f);
+
+        for (int i = 0; i < c.blocksAtOnce; ++i)
+            host.play (blockSize);
+
+        clock.advance (tickMs);
+        const auto end = lastBlock + c.secondsPlayed;
+
+        for (auto due = lastBlock + blockSize / rate; due <= end; clock.advance (tickMs))
+        {
+            for (const auto now = ++tick * tickMs / 1000.0; due <= std::min (now, end); due += blockSize / rate)
+            {
+                host.play (blockSize);
+                lastBlock = due;
+            }
+        }
+
+        return lastBlock;
+    }
+
+    int tick = 0;
+};
+
+TEST_F (MeterAfterABounce, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTheHostPlaysAgain)
+{
+    setPlain (processor, Param::tape, 1.0f); // to save time
+    const auto nothing = [] { return std::optional<float>(); };
+    const auto unfed = makeMeter (nothing, nothing);
     const Case cases[] { { 100, 0, 0 }, { 39, 0, 0 }, { 100, 4, 0 }, { 39, 1, 0 }, { 100, 0, 1 }, { 100, 4, 0.5 } };
 
     for (const auto preparedSize : { 65536, 1048576 })
@@ -639,55 +686,13 @@ TEST_F (Meter, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTheHostPlaysAg
 
             const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
                                           [this] { return processor.readAndResetRmsLevel (true, 0); });
-
-            processor.setNonRealtime (true);
-            ToneHost bounce (processor, rate, blockSize, -10.0f);
-            const auto blocksPerTick = int (c.timesRealtime * rate * tickMs / 1000.0 / blockSize);
-            std::optional<ToneHost> host;
-            int tick = 0;
-            auto lastBlock = 0.0;
-
-            // Two seconds of the bounce.
-            while (tick < 2000 / tickMs)
-            {
-                const auto now = ++tick * tickMs / 1000.0;
-
-                for (int i = 0; i < blocksPerTick; ++i)
-                    bounce.play (blockSize);
-
-                lastBlock = now;
-
-                if (tick == 2000 / tickMs)
-                {
-                    processor.setNonRealtime (false);
-                    host.emplace (processor, rate, preparedSize, -10.0f);
-
-                    for (int i = 0; i < c.blocksAtOnce; ++i)
-                        host->play (blockSize);
-                }
-
-                clock.advance (tickMs);
-            }
-
-            const auto end = lastBlock + c.secondsPlayed;
-
-            for (auto due = lastBlock + blockSize / rate; due <= end; clock.advance (tickMs))
-            {
-                for (const auto now = ++tick * tickMs / 1000.0; due <= std::min (now, end); due += blockSize / rate)
-                {
-                    host->play (blockSize);
-                    lastBlock = due;
-                }
-            }
-
+            tick = 0;
+            const auto lastBlock = bounceThenPlay (c, preparedSize);
             ASSERT_FALSE (looksLike (snapshot (*meter), snapshot (*unfed)));
-            const auto lastTick = tick;
 
-            while (tick < lastTick + 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)))
-            {
+            for (const auto lastTick = tick;
+                 tick < lastTick + 200 && ! looksLike (snapshot (*meter), snapshot (*unfed)); ++tick)
                 clock.advance (tickMs);
-                ++tick;
-            }
 
             EXPECT_LE (tick * tickMs / 1000.0 - lastBlock, 3.0);
         }
