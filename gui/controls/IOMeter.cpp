@@ -127,18 +127,20 @@ void IOMeter::update (Indicator& indicator, int heard, int perBlock)
 }
 
 // The audio that has come since the last tick plays out within so many ticks, and the next block comes. Once the host
-// plays in realtime again, what an offline render handed over is no wait: it was never played out, and the render's
-// next block would have come at once.
+// plays in realtime again, what an offline render handed over is no wait, whether it came in this tick or an earlier
+// one: it was never played out, and the render's next block would have come at once.
 int IOMeter::measureStepsHeard (bool offline)
 {
     const auto rendered = processor.getRenderedSeconds();
     const auto renderedSinceTick = rendered - std::exchange (secondsRendered, rendered);
+    const auto played = processor.getPlayedSeconds();
+    const auto playedSinceTick = played - std::exchange (secondsPlayed, played);
 
-    if (const auto played = processor.getPlayedSeconds(); played != secondsPlayed)
+    if (playedSinceTick != 0.0 || (heardOffline && ! offline))
     {
-        const auto playedSinceTick = played - std::exchange (secondsPlayed, played);
         const auto heard = offline ? playedSinceTick : std::max (0.0, playedSinceTick - renderedSinceTick);
         lastStepsHeard = ticksToPlay (heard * 1000.0);
+        heardOffline = offline;
     }
 
     return lastStepsHeard;

@@ -54,6 +54,7 @@ private:
     juce::Rectangle<float> needleArea;
     double secondsPlayed = 0.0, secondsRendered = 0.0;
     int lastStepsHeard = 1;
+    bool heardOffline = false; // whether the audio that lastStepsHeard counts came from an offline render
 
     std::array<Filmstrip, 2> overloadImages;
     float overloadOpacity = 0.0f;

@@ -620,8 +620,9 @@ protected:
     struct Case
     {
         double timesRealtime;
-        int blocksAtOnce;     // as soon as it has prepared again, in the tick of the bounce's last blocks
+        int blocksAtOnce;     // as soon as it has prepared again
         double secondsPlayed; // from the next tick on, each block when its audio falls due
+        int ticksOffline = 0; // after the bounce's last blocks, before the host turns realtime processing back on
     };
 
     /** Two seconds of a bounce, a tick after another, and what the host then plays. Returns when the last block came,
@@ -645,6 +646,10 @@ protected:
         }
 
         auto lastBlock = tick * tickMs / 1000.0;
+
+        for (int i = 0; i < c.ticksOffline; ++i, ++tick)
+            clock.advance (tickMs);
+
         processor.setNonRealtime (false);
         ToneHost host (processor, rate, preparedSize, -10.0f);
 
@@ -674,14 +679,16 @@ TEST_F (MeterAfterABounce, BothNeedlesRestWithinThreeSecondsOfTheLastBlockWhenTh
     setPlain (processor, Param::tape, 1.0f); // to save time
     const auto nothing = [] { return std::optional<float>(); };
     const auto unfed = makeMeter (nothing, nothing);
-    const Case cases[] { { 100, 0, 0 }, { 39, 0, 0 }, { 100, 4, 0 }, { 39, 1, 0 }, { 100, 0, 1 }, { 100, 4, 0.5 } };
+    const Case cases[] { { 100, 0, 0 },   { 39, 0, 0 },     { 100, 4, 0 },   { 39, 1, 0 },     { 100, 0, 1 },
+                         { 100, 4, 0.5 }, { 100, 0, 0, 1 }, { 60, 0, 0, 2 }, { 100, 4, 0, 1 }, { 60, 0, 1, 1 } };
 
     for (const auto preparedSize : { 65536, 1048576 })
     {
         for (const auto& c : cases)
         {
             SCOPED_TRACE (juce::String (c.timesRealtime) + " times realtime, then " + juce::String (c.blocksAtOnce)
-                          + " blocks at once and " + juce::String (c.secondsPlayed) + " s played, prepared for "
+                          + " blocks at once and " + juce::String (c.secondsPlayed) + " s played, "
+                          + juce::String (c.ticksOffline) + " ticks offline after the bounce, prepared for "
                           + juce::String (preparedSize));
 
             const auto meter = makeMeter ([this] { return processor.readAndResetRmsLevel (false, 0); },
