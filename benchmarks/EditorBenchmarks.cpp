@@ -184,7 +184,8 @@ public:
         float scale;
         float movedTo = 0.0f; // the scale of the display to which it is moved, if it is
         float drawnAt = 0.0f; // the scale at which it is drawn first, if not its own
-        int width = 0;        // of its window, if not the default
+        int width = 0;        // of its window, if not the default; if too wide, the largest that its corner allows
+        int resizedTo = 0;    // the width to which its corner is dragged while it plays, if it is
         bool deckOpen = true; // the layout
         bool lowerBarOpen = false;
     };
@@ -230,6 +231,10 @@ public:
                 editors[i]->addToDesktop (0);
             }
 
+        for (size_t i = 0; i < openings.size(); ++i)
+            if (openings[i].resizedTo > 0)
+                dragCorner (*editors[i], openings[i].resizedTo);
+
         runMessageLoop (movedMs);
     }
 
@@ -256,6 +261,21 @@ public:
     {
         for (size_t i = 0; i < editors.size(); ++i)
             drawEveryStrip (*editors[i], instances[i]->processor, scales[i]);
+    }
+
+    /** In steps, as a hand drags it, each drawn. */
+    static void dragCorner (juce::AudioProcessorEditor& editor, int width)
+    {
+        constexpr int steps = 12, stepMs = 80;
+        const auto from = editor.getBounds();
+
+        for (int step = 1; step <= steps; ++step)
+        {
+            const auto stepWidth = from.getWidth() + (width - from.getWidth()) * step / steps;
+            const auto size = from.withSize (stepWidth, stepWidth * from.getHeight() / from.getWidth());
+            editor.getConstrainer()->setBoundsForComponent (&editor, size, false, false, true, true);
+            runMessageLoop (stepMs);
+        }
     }
 
     /** How long after a move it is measured. */
@@ -451,6 +471,9 @@ namespace
 
                 rows.push_back ({ name, { .scale = scale, .drawnAt = drawnAt, .width = width } });
             }
+
+    rows.push_back ({ "Editor/alone, 200 %, resized from the largest to the default while playing",
+                      { .scale = 2.0f, .width = 1 << 16, .resizedTo = 784 } });
 
     for (const auto& [what, deckOpen, lowerBarOpen] :
          { std::tuple { "deck closed", false, false }, std::tuple { "lower bar open", true, true },

@@ -91,7 +91,7 @@ void FrameStore::setBudget (juce::int64 budgetBytes)
 {
     budget = std::max (budgetBytes, juce::int64 (0));
     fitBudget();
-    returnMemory();
+    giveMemoryBack();
 }
 
 void FrameStore::setClock (Clock newClock)
@@ -231,7 +231,11 @@ void FrameStore::letGo (Strips::iterator strip, bool countOn)
         turnedAway.insert_or_assign (strip->first, Wanted { strip->second.draws, strip->second.frameCount });
 
     bytes -= strip->second.bytes;
+    unreturned += strip->second.bytes;
     strips.erase (strip);
+
+    if (unreturned >= returnAfterBytes)
+        triggerAsyncUpdate();
 }
 
 void FrameStore::fitBudget()

@@ -129,6 +129,11 @@ private:
         int frameCount;
     };
 
+    /** So many bytes of strips that left for others are given back to the system together, after the paint. Their
+        newcomers take the pages of some, but where the sizes differ the allocator holds on to the rest.
+    */
+    static constexpr juce::int64 returnAfterBytes = juce::int64 (16) << 20;
+
     /** So many strips turned away are counted at most: more than all the editors of a process draw. */
     static constexpr size_t mostWanted = 512;
 
@@ -145,7 +150,14 @@ private:
     void rankByWorth();
     void letGo (Strips::iterator, bool countOn);
     void fitBudget();
-    void handleAsyncUpdate() override { returnMemory(); }
+    void handleAsyncUpdate() override { giveMemoryBack(); }
+
+    void giveMemoryBack()
+    {
+        unreturned = 0;
+        returnMemory();
+    }
+
     static void returnFreedPages();
     juce::uint32 now() const { return clock(); }
 
@@ -154,6 +166,7 @@ private:
     std::map<int, juce::uint32> scales;   // the time at which each was drawn last, while it was a moment ago
     std::vector<Strips::iterator> ranked; // the order in which strips leave, made afresh when they must
     juce::int64 budget = defaultBudgetBytes, bytes = 0;
+    juce::int64 unreturned = 0; // the bytes of strips let go since the memory was last given back
     juce::uint64 draws = 0;
     juce::uint32 second = 0, secondBeganMs = 0;
     Clock clock = juce::Time::getMillisecondCounter;
