@@ -19,7 +19,8 @@
     about as much as another never pushes it out, so that strips drawn equally often keep their places.
 
     The room is the budget for each display scale drawn within the last second, two at most. A scale that is no longer
-    drawn takes the strips that it drew last with it, and their memory goes back to the system once the paint is over.
+    drawn takes the strips that it drew last with it, and their memory goes back to the system once the paint is over;
+    so does that of strips that left for others, once 16 MB of them have gone.
     The one frame that a Filmstrip keeps of a strip that was turned away takes room as its strip would (LooseFrame).
     Message thread only.
 */
