@@ -28,6 +28,7 @@ void Filmstrip::draw (juce::Graphics& g, juce::Rectangle<float> area, int frame,
         return;
 
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    drawer.moveTo (scale);
     const auto pixelArea = area * scale;
     const auto origin = pixelArea.getSmallestIntegerContainer().getPosition().toFloat();
 

@@ -44,6 +44,7 @@ private:
 
     // The last frame drawn, while the store has no room for the strip but has some for the frame.
     LooseFrame loose;
+    FrameStore::Drawer drawer { store };
 
     JUCE_LEAK_DETECTOR (Filmstrip)
 };

@@ -43,7 +43,10 @@ FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pi
         auto& strip = found->second;
         count (strip.draws);
         strip.drawnAt = draws;
-        strip.scale = drawingScale;
+
+        if (strip.scale != drawingScale)
+            strip.otherScale = std::exchange (strip.scale, drawingScale);
+
         return &strip.frames;
     }
 
@@ -68,9 +71,10 @@ FrameStore::Frames* FrameStore::find (Picture picture, juce::Rectangle<float> pi
         turnedAway.erase (wanted);
 
     bytes += needed;
-    auto& strip =
-        strips.emplace (key, Strip { Frames (size_t (frameCount)), needed, frameCount, newcomer, draws, drawingScale })
-            .first->second;
+    auto& strip = strips
+                      .emplace (key, Strip { Frames (size_t (frameCount)), needed, frameCount, newcomer, draws,
+                                             drawingScale, drawingScale })
+                      .first->second;
     return &strip.frames;
 }
 
@@ -132,21 +136,67 @@ void FrameStore::drawnAt (int scale)
             continue;
         }
 
-        for (auto strip = strips.begin(); strip != strips.end();)
-            strip = strip->second.scale == it->first ? (bytes -= strip->second.bytes, strips.erase (strip))
-                                                     : std::next (strip);
-
+        const auto leaving = it->first;
         it = scales.erase (it);
+        letStripsGo (leaving);
         gone = true;
     }
 
-    // The room of a scale that went goes too, and the allocator may otherwise hold on to the pages of the frames. Not
-    // inside the paint, though, for giving them back locks every arena of the process.
     if (gone)
+        roomWent();
+}
+
+void FrameStore::moveFilmstrip (float from, float to)
+{
+    if (to > 0.0f)
+        ++filmstrips[scaleKey (to)];
+
+    if (from <= 0.0f)
+        return;
+
+    const auto scale = filmstrips.find (scaleKey (from));
+    jassert (scale != filmstrips.end());
+
+    if (scale != filmstrips.end() && --scale->second == 0)
     {
-        fitBudget();
-        triggerAsyncUpdate();
+        const auto leaving = scale->first;
+        scales.erase (leaving);
+        filmstrips.erase (scale);
+        letStripsGo (leaving);
+        roomWent();
     }
+}
+
+// Those that another scale drew too stay for it, while it is still drawn.
+void FrameStore::letStripsGo (int scale)
+{
+    for (auto it = strips.begin(); it != strips.end();)
+    {
+        auto& strip = it->second;
+
+        if (strip.scale != scale)
+        {
+            ++it;
+        }
+        else if (strip.otherScale != scale && scales.contains (strip.otherScale))
+        {
+            strip.scale = strip.otherScale;
+            ++it;
+        }
+        else
+        {
+            bytes -= strip.bytes;
+            it = strips.erase (it);
+        }
+    }
+}
+
+// The room of a scale that went goes too, and the allocator may otherwise hold on to the pages of the frames. Not
+// inside the paint, though, for giving them back locks every arena of the process.
+void FrameStore::roomWent()
+{
+    fitBudget();
+    triggerAsyncUpdate();
 }
 
 void FrameStore::countSeconds()
@@ -254,6 +304,21 @@ void FrameStore::returnFreedPages()
 #if defined(__GLIBC__)
     malloc_trim (0);
 #endif
+}
+
+//======================================================================================================================
+FrameStore::Drawer& FrameStore::Drawer::operator= (const Drawer& other) noexcept
+{
+    if (this != &other)
+        moveTo (0.0f);
+
+    return *this;
+}
+
+void FrameStore::Drawer::moveTo (float newScale)
+{
+    if (store != nullptr && ! juce::exactlyEqual (scale, newScale))
+        store->moveFilmstrip (std::exchange (scale, newScale), newScale);
 }
 
 //======================================================================================================================

@@ -19,8 +19,9 @@
     about as much as another never pushes it out, so that strips drawn equally often keep their places.
 
     The room is the budget for each display scale drawn within the last second, two at most. A scale that is no longer
-    drawn takes the strips that it drew last with it, and their memory goes back to the system once the paint is over;
-    so does that of strips that left for others, once 16 MB of them have gone.
+    drawn, or whose editors all closed, takes the strips that it drew last with it, but for those that another scale
+    still draws, and their memory goes back to the system once the paint is over; so does that of strips that left for
+    others, once 16 MB of them have gone.
     The one frame that a Filmstrip keeps of a strip that was turned away takes room as its strip would (LooseFrame).
     Message thread only.
 */
@@ -73,6 +74,25 @@ public:
 
     void setClock (Clock);
 
+    /** Where a Filmstrip draws, which it tells the store as it moves: a scale at which none draws any more, since their
+        editors closed, goes at once, with its strips. A copy starts out nowhere.
+    */
+    class Drawer
+    {
+    public:
+        explicit Drawer (std::shared_ptr<FrameStore> storeToTell) : store (std::move (storeToTell)) {}
+        Drawer (const Drawer& other) : store (other.store) {}
+        Drawer& operator= (const Drawer&) noexcept;
+        ~Drawer() { moveTo (0.0f); }
+
+        /** @param newScale  that of the display on which it draws now; 0 for none */
+        void moveTo (float newScale);
+
+    private:
+        std::shared_ptr<FrameStore> store;
+        float scale = 0.0f;
+    };
+
     /** What gives the memory of strips let go back to the system: by default, or if empty, the allocator's own call,
         where it has one. It runs after the paint in which they went.
     */
@@ -93,8 +113,8 @@ private:
         juce::int64 bytes;
         int frameCount;
         Draws draws;
-        juce::uint64 drawnAt; // in the order of all draws
-        int scale;            // the one that drew it last
+        juce::uint64 drawnAt;  // in the order of all draws
+        int scale, otherScale; // the one that drew it last, and the one before, if another
     };
 
     using Strips = std::map<Key, Strip>;
@@ -142,6 +162,9 @@ private:
     static int scaleKey (float scale);
 
     void drawnAt (int scale);
+    void moveFilmstrip (float from, float to);
+    void letStripsGo (int scale);
+    void roomWent();
     void countSeconds();
     juce::uint32 counted (Draws) const noexcept;
     void count (Draws&) noexcept;
@@ -165,6 +188,7 @@ private:
     Strips strips;
     std::map<Key, Wanted> turnedAway;     // while they were drawn lately
     std::map<int, juce::uint32> scales;   // the time at which each was drawn last, while it was a moment ago
+    std::map<int, int> filmstrips;        // how many draw at each scale
     std::vector<Strips::iterator> ranked; // the order in which strips leave, made afresh when they must
     juce::int64 budget = defaultBudgetBytes, bytes = 0;
     juce::int64 unreturned = 0; // the bytes of strips let go since the memory was last given back

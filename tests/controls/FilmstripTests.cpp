@@ -591,45 +591,67 @@ TEST_F (FrameSharing, CountsScalesThatDrawTheSamePixelsAsOne)
              Case { "and one at 150 %", { 1.25f, 788.0f / 630.0f, 1.5f }, 2 },
          })
     {
+        // Each display's editor draws with Filmstrips of its own.
         letTimePass();
-        Filmstrip knob (Picture::blendKnob);
+        std::vector<Filmstrip> knobs (scales.size(), Filmstrip (Picture::blendKnob));
 
-        for (const auto scale : scales)
-            drawnBy (knob, knobArea, 0, scale);
+        for (size_t i = 0; i < scales.size(); ++i)
+            drawnBy (knobs[i], knobArea, 0, scales[i]);
 
         EXPECT_EQ (store->getBudget(), budgets * FrameStore::defaultBudgetBytes) << what;
     }
 }
 
-TEST_F (FrameSharing, GivesMemoryBackOnlyOnceThePaintInWhichAScaleLeftIsOver)
+// Giving memory back walks and locks every arena of the process, which the host's threads may be waiting for.
+class GivingMemoryBack : public FrameSharing
 {
+protected:
+    GivingMemoryBack()
+    {
+        letTimePass();
+        drawnBy (*atOne, knobArea, 0, 1.0f);
+        drawnBy (*atTwo, knobArea, 0, 2.0f);
+
+        store->setMemoryReturn (
+            [this]
+            {
+                ++given;
+                givenInAPaint = givenInAPaint || painting;
+            });
+    }
+
     // Not at the picture's own size at 200 %, so that the store keeps it.
-    Filmstrip knob (Picture::blendKnob);
-    const juce::Rectangle knobArea (21.0f, 20.0f);
-    letTimePass();
-    drawnBy (knob, knobArea, 0, 1.0f);
-    drawnBy (knob, knobArea, 0, 2.0f);
+    const juce::Rectangle<float> knobArea { 21.0f, 20.0f };
+    std::unique_ptr<Filmstrip> atOne = std::make_unique<Filmstrip> (Picture::blendKnob),
+                               atTwo = std::make_unique<Filmstrip> (Picture::blendKnob);
+    bool painting = false, givenInAPaint = false;
+    int given = 0;
+};
 
-    auto painting = false, givenInAPaint = false;
-    auto given = 0;
-    store->setMemoryReturn (
-        [&]
-        {
-            ++given;
-            givenInAPaint = givenInAPaint || painting;
-        });
-
+TEST_F (GivingMemoryBack, OnlyOnceThePaintInWhichAScaleLeftIsOver)
+{
     // The display at 100 % is no longer drawn: its strip leaves as the next paint begins.
     letTimePass();
     const auto kept = store->getBytes();
     painting = true;
-    drawnBy (knob, knobArea, 0, 2.0f);
+    drawnBy (*atTwo, knobArea, 0, 2.0f);
     painting = false;
-    EXPECT_LT (store->getBytes(), kept);
+    EXPECT_EQ (store->getBytes(), kept - bytesFor (Picture::blendKnob, knobArea));
 
     deliverPendingMessages();
     EXPECT_EQ (given, 1);
     EXPECT_FALSE (givenInAPaint);
+}
+
+// The editor at 100 % beside it may not be drawn at all, with the transport stopped.
+TEST_F (GivingMemoryBack, AsSoonAsTheLastEditorAtAScaleCloses)
+{
+    atTwo.reset();
+    EXPECT_EQ (store->getBytes(), bytesFor (Picture::blendKnob, knobArea));
+    EXPECT_EQ (store->getBudget(), FrameStore::defaultBudgetBytes);
+
+    deliverPendingMessages();
+    EXPECT_EQ (given, 1);
 }
 
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
