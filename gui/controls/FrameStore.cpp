@@ -307,18 +307,50 @@ void FrameStore::returnFreedPages()
 }
 
 //======================================================================================================================
-FrameStore::Drawer& FrameStore::Drawer::operator= (const Drawer& other) noexcept
+FrameStore::Drawer::Drawer (Drawer&& other) noexcept
+    : store (other.store),
+      scale (std::exchange (other.scale, 0.0f)),
+      before (std::exchange (other.before, 0.0f))
+{
+}
+
+FrameStore::Drawer& FrameStore::Drawer::operator= (const Drawer& other)
 {
     if (this != &other)
-        moveTo (0.0f);
+    {
+        // Nowhere, as a copy starts.
+        if (store != nullptr)
+            for (auto* place : { &scale, &before })
+                if (*place > 0.0f)
+                    store->moveFilmstrip (std::exchange (*place, 0.0f), 0.0f);
+
+        store = other.store;
+    }
 
     return *this;
 }
 
+FrameStore::Drawer::~Drawer()
+{
+    if (store != nullptr)
+        for (const auto place : { scale, before })
+            if (place > 0.0f)
+                store->moveFilmstrip (place, 0.0f);
+}
+
 void FrameStore::Drawer::moveTo (float newScale)
 {
-    if (store != nullptr && ! juce::exactlyEqual (scale, newScale))
-        store->moveFilmstrip (std::exchange (scale, newScale), newScale);
+    if (store == nullptr || juce::exactlyEqual (scale, newScale))
+        return;
+
+    // Back to the scale before: it counts there still.
+    if (juce::exactlyEqual (before, newScale))
+    {
+        std::swap (scale, before);
+        return;
+    }
+
+    store->moveFilmstrip (std::exchange (before, std::exchange (scale, newScale)), newScale);
 }
 
 //======================================================================================================================

@@ -75,22 +75,25 @@ public:
     void setClock (Clock);
 
     /** Where a Filmstrip draws, which it tells the store as it moves: a scale at which none draws any more, since their
-        editors closed, goes at once, with its strips. A copy starts out nowhere.
+        editors closed, goes at once, with its strips. It counts at the scale before too, until it draws at a third, so
+        that a snapshot at another scale, or a window on its way to another display, takes nothing away. A copy starts
+        out nowhere; a move takes the place along.
     */
     class Drawer
     {
     public:
         explicit Drawer (std::shared_ptr<FrameStore> storeToTell) : store (std::move (storeToTell)) {}
         Drawer (const Drawer& other) : store (other.store) {}
-        Drawer& operator= (const Drawer&) noexcept;
-        ~Drawer() { moveTo (0.0f); }
+        Drawer (Drawer&& other) noexcept;
+        Drawer& operator= (const Drawer&);
+        ~Drawer();
 
-        /** @param newScale  that of the display on which it draws now; 0 for none */
+        /** @param newScale  that of the display on which it draws now */
         void moveTo (float newScale);
 
     private:
         std::shared_ptr<FrameStore> store;
-        float scale = 0.0f;
+        float scale = 0.0f, before = 0.0f; // 0 for none
     };
 
     /** What gives the memory of strips let go back to the system: by default, or if empty, the allocator's own call,

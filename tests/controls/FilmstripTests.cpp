@@ -654,6 +654,59 @@ TEST_F (GivingMemoryBack, AsSoonAsTheLastEditorAtAScaleCloses)
     EXPECT_EQ (given, 1);
 }
 
+TEST_F (GivingMemoryBack, OnceSixteenMegabytesOfStripsHaveLeftForOthers)
+{
+    // Two reels of 17 MB, which do not fit together.
+    constexpr auto reel = Picture::takeUpReel456;
+    const juce::Rectangle reelArea (300.0f, 240.0f);
+    ASSERT_GE (bytesFor (reel, reelArea), juce::int64 (16) << 20);
+
+    atOne.reset();
+    atTwo.reset();
+    deliverPendingMessages();
+    store->setBudget (bytesFor (reel, reelArea));
+    given = 0;
+
+    Filmstrip first (reel), second (Picture::takeUpReel900);
+    drawnBy (first, reelArea, 0);
+    letTimePass();
+
+    painting = true;
+    drawnBy (second, reelArea, 0);
+    painting = false;
+    EXPECT_EQ (store->getBytes(), bytesFor (reel, reelArea));
+
+    deliverPendingMessages();
+    EXPECT_EQ (given, 1);
+    EXPECT_FALSE (givenInAPaint);
+}
+
+// A snapshot of an editor may be taken at a scale of its own, and the editor's Filmstrips move in memory as the
+// vectors that hold them grow: neither is an editor that closed.
+TEST_F (FrameSharing, KeepsTheStripsOfAnEditorThatIsSnapshottedAtAnotherScaleOrWhoseFilmstripsMove)
+{
+    const juce::Rectangle knobArea (21.0f, 20.0f);
+    std::vector<Filmstrip> knobs { Filmstrip (Picture::blendKnob), Filmstrip (Picture::lofiKnob) };
+    letTimePass();
+
+    for (auto& knob : knobs)
+        drawnBy (knob, knobArea, 0, 2.0f);
+
+    const auto onTheScreen = store->getBytes();
+
+    for (auto& knob : knobs)
+        drawnBy (knob, knobArea, 0, 1.0f);
+
+    EXPECT_GE (store->getBytes(), onTheScreen) << "in the snapshot";
+
+    for (auto& knob : knobs)
+        drawnBy (knob, knobArea, 0, 2.0f);
+
+    const auto afterTheSnapshot = store->getBytes();
+    knobs.reserve (knobs.capacity() + 1);
+    EXPECT_EQ (store->getBytes(), afterTheSnapshot) << "moved";
+}
+
 TEST (Filmstrip, UsesEveryPixelOfAScaledDisplay)
 {
     Filmstrip logo (Picture::logo);
