@@ -308,7 +308,7 @@ void FrameStore::returnFreedPages()
 
 //======================================================================================================================
 FrameStore::Drawer::Drawer (Drawer&& other) noexcept
-    : store (other.store),
+    : store (std::move (other.store)),
       scale (std::exchange (other.scale, 0.0f)),
       before (std::exchange (other.before, 0.0f))
 {
