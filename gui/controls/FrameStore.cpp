@@ -318,24 +318,20 @@ FrameStore::Drawer& FrameStore::Drawer::operator= (const Drawer& other)
 {
     if (this != &other)
     {
-        // Nowhere, as a copy starts.
-        if (store != nullptr)
-            for (auto* place : { &scale, &before })
-                if (*place > 0.0f)
-                    store->moveFilmstrip (std::exchange (*place, 0.0f), 0.0f);
-
+        leave();
         store = other.store;
     }
 
     return *this;
 }
 
-FrameStore::Drawer::~Drawer()
+// Nowhere, as a copy starts.
+void FrameStore::Drawer::leave()
 {
     if (store != nullptr)
-        for (const auto place : { scale, before })
-            if (place > 0.0f)
-                store->moveFilmstrip (place, 0.0f);
+        for (auto* place : { &scale, &before })
+            if (*place > 0.0f)
+                store->moveFilmstrip (std::exchange (*place, 0.0f), 0.0f);
 }
 
 void FrameStore::Drawer::moveTo (float newScale)

@@ -86,12 +86,14 @@ public:
         Drawer (const Drawer& other) : store (other.store) {}
         Drawer (Drawer&& other) noexcept;
         Drawer& operator= (const Drawer&);
-        ~Drawer();
+        ~Drawer() { leave(); }
 
         /** @param newScale  that of the display on which it draws now */
         void moveTo (float newScale);
 
     private:
+        void leave();
+
         std::shared_ptr<FrameStore> store;
         float scale = 0.0f, before = 0.0f; // 0 for none
     };
